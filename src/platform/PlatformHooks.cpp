@@ -1,0 +1,10 @@
+#include "platform/PlatformHooks.h"
+
+namespace jinhua {
+
+PlatformHooks& platformHooks() {
+    static PlatformHooks hooks;
+    return hooks;
+}
+
+}  // namespace jinhua
