@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Where the program's files are, and whole-file access to them.
+///
+/// A `name` is an absolute path, or a path below the assets folder. The two folders are set on the main
+/// thread; what works on absolute paths is callable from any thread.
+namespace engine::files {
+
+/// An empty text restores the default, "assets/" beside the executable.
+void setAssetsDir(const std::string& dir);
+/// Absolute, ending with "/".
+const std::string& assetsDir();
+
+/// Also creates the folder; false when that fails. An empty text restores the default, a folder named
+/// after the executable in the user's data folder.
+bool setWritablePath(const std::string& dir);
+/// Absolute, ending with "/".
+const std::string& writablePath();
+
+std::string fullPath(const std::string& name);
+/// True for a regular file that may be read.
+bool exists(const std::string& name);
+/// Nothing when `name` is not a regular file or cannot be read.
+std::optional<std::string> read(const std::string& name);
+
+enum class Access { Shared, OwnerOnly };
+
+/// Replaces the file in one step: whatever happens, it holds either its old content or all of `bytes`.
+bool write(const std::string& path, std::string_view bytes, Access access = Access::Shared);
+/// Makes the folder and its missing parents; true when it is there afterwards.
+bool createFolders(const std::string& path);
+bool rename(const std::string& from, const std::string& to);
+/// Removes one file; false when there was none.
+bool remove(const std::string& path);
+/// Removes a folder with all that it holds. A link is removed itself, never followed.
+bool removeTree(const std::string& path);
+
+}  // namespace engine::files

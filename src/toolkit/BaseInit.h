@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace jinhua {
+
+/// Every sound effect of the game, in the order of loading.
+std::vector<std::string> soundEffectFiles();
+
+/// Preloads the sound effects and the fruit machine's spin table.
+void BaseInit();
+
+}  // namespace jinhua
