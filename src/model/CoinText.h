@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace jinhua {
+
+/// A coin amount short enough for a label: "99999", "12.35万", "1234.6万", "1.23亿".
+std::string shortCoinText(int64_t coins);
+
+}  // namespace jinhua
