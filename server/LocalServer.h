@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Options.h"
+#include "server/core/Account.h"
+#include "server/table/Move.h"
+#include "server/wire/Wire.h"
+
+namespace server {
+
+class World;
+
+/// The master, game, web, photo and update servers in one, for one machine.
+/// Drive it either with `run` on a thread of its own, or with `poll` once a frame.
+class LocalServer {
+public:
+    explicit LocalServer(Options options);
+    /// Settles nothing: like a killed server, it leaves the open stakes for the next start to give back.
+    ~LocalServer();
+
+    /// Opens the ports and the database; returns what went wrong, if anything did.
+    /// Everything below needs a server that has started.
+    [[nodiscard]] std::optional<std::string> start();
+    Ports ports() const;
+
+    /// Accepts, reads, handles, fires the due timers and writes the replies, without ever blocking.
+    void poll();
+    void run();
+    /// Ends `run`, from any thread.
+    void stop();
+
+    // For tests and the benchmark; callable from any thread.
+
+    /// The people who are logged in, oldest account first.
+    std::vector<PlayerId> onlinePeople();
+    /// A copy; a blank account for an unknown id.
+    Account account(PlayerId id);
+    /// The client is not told: it sees the change at its next login.
+    void editAccount(PlayerId id, const std::function<void(Account&)>& edit);
+    /// Handles `request` as if that player, who may be a computer player, had sent it.
+    void sendAs(PlayerId id, const Writer& request);
+    void dropConnections();
+    void withWorld(const std::function<void(World&)>& work);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace server

@@ -1,0 +1,40 @@
+#include "server/core/Timers.h"
+
+namespace server {
+
+Timers::Handle Timers::after(double seconds, Callback callback) {
+    const Handle handle{clock_() + toMicros(seconds), ++serial_};
+    pending_.emplace(handle, std::move(callback));
+    return handle;
+}
+
+bool Timers::fireDue() {
+    const int64_t now = clock_();
+    bool fired = false;
+    while (!pending_.empty() && pending_.begin()->first.first <= now) {
+        const auto timer = pending_.extract(pending_.begin());
+        timer.mapped()();
+        fired = true;
+    }
+    return fired;
+}
+
+std::optional<int64_t> Timers::microsUntilNext() const {
+    if (pending_.empty()) return std::nullopt;
+    return pending_.begin()->first.first - clock_();
+}
+
+void Timer::start(double seconds, Timers::Callback callback) {
+    cancel();
+    handle_ = timers_.after(seconds, [this, callback = std::move(callback)] {
+        handle_.reset();
+        callback();
+    });
+}
+
+void Timer::cancel() {
+    if (handle_) timers_.cancel(*handle_);
+    handle_.reset();
+}
+
+}  // namespace server
