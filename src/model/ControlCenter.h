@@ -422,6 +422,7 @@ private:
 
     void fetch(engine::http::Request request, void (ControlCenter::*handler)(const engine::http::Response&));
     bool mayDownloadPhotos() const { return writableOK && picDownload; }
+    std::string photoFile(const std::string& tag) const;
     bool savePhoto(const std::string& tag, std::string_view bytes) const;
 
     std::string gameServerIP_;
