@@ -63,14 +63,14 @@ Picture card(Suit suit, int rank) {
         index, 27, {.fill = inkOf(suit), .outline = inkOf(suit), .outlineWidth = 0.35, .font = Font::Serif});
     const Picture face = blankCard()
                              .put(letter.scaled(std::min(1.0, 24 / letter.width()), 1), 16, 84)
-                             .put(suitMark(suit, 16), 16, 61);
+                             .put(suitMark(suit, 16), 16, 59);
     if (rank < kJack || rank == kAce) return face.put(suitMark(suit, rank == kAce ? 46 : 41), 45, 31);
     const Path niche = rect(27, 7, 41, 56, 5);
     const Picture portrait = Picture(kCardWidth, kCardHeight)
                                  .fill(niche, Tone{inkOf(suit).lighter(0.88), inkOf(suit).lighter(0.6)})
                                  .put(glyph(kCourt[rank - kJack], 50), 47.5, 32)
                                  .clipped(niche);
-    return face.put(portrait).stroke(niche, kGold, 1.2);
+    return face.put(portrait).stroke(niche, kGold, 1.2).put(suitMark(suit, 26), 50, 81);
 }
 
 Picture cardBack(Tone tone) {

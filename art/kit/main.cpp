@@ -15,10 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using Entries = std::vector<Sheet::Entry>;
 
+constexpr double kContactGap = 12;
 constexpr const char* kUsage =
     "usage: jinhua-art --draw SOURCE ASSETS     draws the pictures of one file, such as sheets/Loading.cpp\n"
     "       jinhua-art --index ASSETS LEDGER    writes the plists and removes what is no longer drawn\n"
-    "       jinhua-art --contact WHAT OUT.png   shows a sheet, or a file such as Loading.cpp, on one page\n";
+    "       jinhua-art --contact WHAT OUT.png   shows a sheet, or a file such as Loading.cpp, for a look\n";
 
 /// The pictures of a sheet or of a source file; all of them for an empty `what`.
 Entries collect(const std::string& what) {
@@ -82,29 +83,49 @@ Picture contactCell(const Sheet::Entry& entry) {
         std::to_string(std::lround(picture.width())) + "×" + std::to_string(std::lround(picture.height()));
     const Picture shown = Picture(picture.width(), picture.height()).fill(kWhite.alpha(0.06)).put(picture);
     return column(
-        {shown.clipped(bounds).within(760, 520), text(entry.name + "\n" + size, 12, {.font = Font::Regular})},
+        {shown.clipped(bounds).within(680, 520), text(entry.name + "\n" + size, 12, {.font = Font::Regular})},
         2);
 }
 
-void contact(const std::string& what, const std::string& file) {
-    constexpr double kPageWidth = 1600, kGap = 12;
+/// Packs pictures, in order, into as few runs as will each measure at most `limit`.
+template <class Measure>
+std::vector<std::vector<Picture>> runsWithin(const std::vector<Picture>& pictures, double limit,
+                                             Measure measure) {
+    std::vector<std::vector<Picture>> runs;
+    double used = limit;
+    for (const Picture& picture : pictures) {
+        const double needed = std::invoke(measure, picture) + kContactGap;
+        if (used + needed > limit) {
+            runs.emplace_back();
+            used = kContactGap;
+        }
+        runs.back().push_back(picture);
+        used += needed;
+    }
+    return runs;
+}
+
+/// Writes "out.png" and, when there is more than fits a screen, "out-2.png" and so on.
+void contact(const std::string& what, const fs::path& firstFile) {
+    constexpr double kPageWidth = 1400, kPageHeight = 1150;
     std::vector<Picture> cells;
     for (const Sheet::Entry& entry : collect(what)) cells.push_back(contactCell(entry));
     if (cells.empty()) fail("no sheet or file is named " + what);
     std::stable_sort(cells.begin(), cells.end(),
                      [](const Picture& a, const Picture& b) { return a.height() > b.height(); });
 
-    std::vector<Picture> rows, current;
-    for (const Picture& cell : cells) {
-        if (!current.empty() && row(current, kGap).width() + cell.width() + 3 * kGap > kPageWidth) {
-            rows.push_back(row(current, kGap));
-            current.clear();
-        }
-        current.push_back(cell);
+    std::vector<Picture> rows;
+    for (const auto& run : runsWithin(cells, kPageWidth, &Picture::width))
+        rows.push_back(row(run, kContactGap));
+    int number = 0;
+    for (const auto& run : runsWithin(rows, kPageHeight, &Picture::height)) {
+        fs::path file = firstFile;
+        if (++number > 1) file.replace_filename(file.stem().string() + "-" + std::to_string(number) + ".png");
+        const Picture page = column(run, kContactGap);
+        writePng(Picture(kPageWidth, std::ceil(page.height()) + 2 * kContactGap).fill(0x27384d).put(page),
+                 file);
+        std::cout << file.string() << '\n';
     }
-    rows.push_back(row(current, kGap));
-    const Picture page = column(rows, kGap);
-    writePng(Picture(kPageWidth, std::ceil(page.height()) + 2 * kGap).fill(0x27384d).put(page), file);
 }
 
 }  // namespace
