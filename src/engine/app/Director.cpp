@@ -1,0 +1,139 @@
+#include "engine/app/Director.h"
+
+#include <cassert>
+
+#include "engine/core/Scheduler.h"
+#include "engine/graphics/Renderer.h"
+
+namespace engine {
+namespace {
+
+Director* theDirector = nullptr;
+
+}  // namespace
+
+Director& director() {
+    assert(theDirector);
+    return *theDirector;
+}
+
+Director::Director(Renderer& renderer) : renderer_(renderer) {
+    theDirector = this;
+}
+
+Director::~Director() {
+    dropScenes();
+    textures::clear();
+    theDirector = nullptr;
+}
+
+void Director::dropScenes() {
+    touches_.cancel();
+    if (running_) waiting_.push_back(std::exchange(running_, nullptr));
+    for (const Ref<Scene>& scene : std::exchange(waiting_, {})) scene->leave();
+    requested_.reset();
+    switch_.reset();
+    discardMainThreadTasks();
+    collectGarbage();
+}
+
+void Director::runWithScene(const Ref<Scene>& scene) {
+    replaceScene(scene);
+    beginSwitch();
+}
+
+void Director::replaceScene(const Ref<Scene>& scene, Transition transition, float seconds) {
+    if (scene) requested_ = Switch{scene, transition, seconds};
+}
+
+void Director::pushScene(const Ref<Scene>& scene) {
+    if (running_) waiting_.push_back(std::exchange(running_, nullptr));
+    runWithScene(scene);
+}
+
+void Director::popScene() {
+    if (waiting_.empty()) return end();
+    replaceScene(waiting_.back());
+    waiting_.pop_back();
+}
+
+void Director::beginSwitch() {
+    if (!requested_) return;
+    switch_ = std::exchange(requested_, std::nullopt);
+    touches_.cancel();
+    std::swap(running_, switch_->other);
+    if (switch_->other) switch_->other->leave();
+    if (!running_->isInScene()) running_->enter();
+    if (!switch_->other || switch_->transition == Transition::None || switch_->seconds <= 0) finishSwitch();
+}
+
+void Director::finishSwitch() {
+    switch_.reset();
+    for (const Ref<Node>& node : running_->collect([](const Node&) { return true; })) {
+        if (node->isInScene()) node->onEnterTransitionDidFinish();
+    }
+    runOnMainThread(textures::dropUnused);  // next frame, when the old scene is dead
+}
+
+void Director::update(float seconds) {
+    runScheduler(seconds);
+    if (running_) {
+        const auto busy = running_->collect(
+            [](const Node& node) { return !node.actions_.empty() || !node.timers_.empty(); });
+        for (const Ref<Node>& node : busy) {
+            if (node->isInScene()) node->stepActions(seconds);
+        }
+        for (const Ref<Node>& node : busy) {
+            if (node->isInScene()) node->stepTimers(seconds);
+        }
+    }
+    if (switch_) {
+        switch_->elapsed += seconds;
+        if (switch_->elapsed >= switch_->seconds - kTimeTolerance) finishSwitch();
+    }
+    beginSwitch();
+    collectGarbage();
+}
+
+void Director::draw() {
+    const Transform screen = renderer_.beginFrame(designSize_);
+    if (!running_) return;
+    const auto drawRunning = [this](const Transform& transform) { running_->visit(renderer_, transform); };
+
+    if (switch_ && !switch_->lastLook) {
+        switch_->lastLook = renderer_.capture([&] { switch_->other->visit(renderer_, screen); });
+    }
+    if (!switch_ || !switch_->lastLook) return drawRunning(screen);
+    drawTransition(switch_->transition, {renderer_, screen, designSize_, *switch_->lastLook, drawRunning,
+                                         switch_->elapsed / switch_->seconds});
+}
+
+void Director::stopAnimation() {
+    touches_.cancel();
+    animating_ = false;
+}
+
+void Director::touchBegan(Vec2 point) {
+    if (!takesInput()) return;
+    if (EditBox* const box = EditBox::focused(); box && !box->isExposedAt(point)) box->closeKeyboard();
+    touches_.began(*running_, point);
+}
+
+void Director::touchMoved(Vec2 point) {
+    if (takesInput()) touches_.moved(point);
+}
+
+void Director::touchEnded(Vec2 point) {
+    takesInput() ? touches_.ended(point) : touches_.cancel();
+}
+
+void Director::keyPressed(Key key) {
+    if (!takesInput()) return;
+    if (EditBox* const box = EditBox::focused()) return box->press(key);
+    if (key != Key::Back) return;
+    for (const Ref<Node>& node : running_->collect([](const Node& node) { return node.wantsBackKey_; })) {
+        if (node->isInScene()) node->keyBackClicked();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/app/TouchDispatcher.h"
+#include "engine/app/Transition.h"
+#include "engine/scene/Layer.h"
+#include "engine/widgets/EditBox.h"
+
+namespace engine {
+
+/// Runs one scene at a time: steps it, draws it and leads input to it. There is one, made by whoever owns
+/// the window. The frame loop drives it in the game; a test drives it by hand.
+class Director {
+public:
+    explicit Director(Renderer& renderer);
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+    ~Director();
+
+    /// The area that layouts are written for; it is stretched over the window in both directions.
+    Size designSize() const { return designSize_; }
+    void setDesignSize(Size size) { designSize_ = size; }
+
+    // ---- Scenes ----
+
+    /// From the start of a transition this is the new scene. Null before the first.
+    Scene* runningScene() const { return running_; }
+    /// Makes `scene` the running one at once.
+    void runWithScene(const Ref<Scene>& scene);
+    /// Takes effect at the end of the frame, where the last call wins, and cuts short a transition under
+    /// way. The old scene stands still from then on, and is destroyed when the transition ends.
+    void replaceScene(const Ref<Scene>& scene, Transition transition = Transition::None, float seconds = 0);
+    /// Runs `scene` while the present one waits for `popScene`; popping the last scene ends the program.
+    void pushScene(const Ref<Scene>& scene);
+    void popScene();
+    /// True from the call of `replaceScene` to the end of its transition; there is no input meanwhile.
+    bool isSwitching() const { return requested_ || switch_; }
+    /// Destroys every scene.
+    void dropScenes();
+
+    // ---- Frames ----
+
+    /// One frame without its picture: handed-over work, actions, timers, scene changes, then the dead
+    /// objects.
+    void update(float seconds);
+    void draw();
+
+    bool isAnimating() const { return animating_; }
+    void stopAnimation();
+    void startAnimation() { animating_ = true; }
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+
+    // ---- Input, in design points ----
+
+    void touchBegan(Vec2 point);
+    void touchMoved(Vec2 point);
+    void touchEnded(Vec2 point);
+    /// Goes to the edit box that has the keyboard; without one only the back key means anything.
+    void keyPressed(Key key);
+
+private:
+    struct Switch {
+        Ref<Scene> other;  // the scene to come while requested, the scene that goes once under way
+        Transition transition;
+        float seconds;
+        float elapsed = 0;
+        TexturePtr lastLook;
+    };
+
+    bool takesInput() const { return running_ && animating_ && !isSwitching(); }
+    void beginSwitch();
+    void finishSwitch();
+
+    Renderer& renderer_;
+    Size designSize_{960, 640};
+    Ref<Scene> running_;
+    std::vector<Ref<Scene>> waiting_;
+    std::optional<Switch> requested_;
+    std::optional<Switch> switch_;
+    TouchDispatcher touches_;
+    bool animating_ = true;
+    bool ended_ = false;
+};
+
+Director& director();
+
+/// The running scene's child with that tag; null when there is none or it is of another type.
+template <class T>
+T* runningLayer(int tag) {
+    const Scene* const scene = director().runningScene();
+    return scene ? scene->childAs<T>(tag) : nullptr;
+}
+
+}  // namespace engine

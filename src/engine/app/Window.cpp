@@ -1,0 +1,99 @@
+#include "engine/app/Window.h"
+
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/Glyphs.h"
+#include "engine/graphics/SdlHandles.h"
+
+namespace engine {
+namespace {
+
+bool hasFont() {
+    if (glyphs::available()) return true;
+    log::error("no font with Chinese characters is installed; on Debian it is the package fonts-noto-cjk");
+    return false;
+}
+
+// Without a display SDL falls back to drawing nowhere, which only counts when it was asked for by name.
+bool hasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+std::shared_ptr<SDL_Renderer> own(SDL_Renderer* renderer) {
+    return renderer ? std::shared_ptr<SDL_Renderer>(renderer, SDL_DestroyRenderer) : nullptr;
+}
+
+}  // namespace
+
+struct Window::Native {
+    ~Native() {
+        renderer.reset();
+        window.reset();
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool video = false;
+    sdl::Window window;
+    sdl::Surface memory;
+    std::shared_ptr<SDL_Renderer> renderer;
+};
+
+Window::Window(std::unique_ptr<Native> native)
+    : native_(std::move(native)), renderer_(std::make_unique<Renderer>(native_->renderer)) {}
+
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Whoever asks for the software renderer does not want a GL context behind it either.
+    if (const char* const driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        driver && driver == std::string_view("software")) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+
+    auto native = std::make_unique<Native>();
+    native->video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!native->video || !hasDisplay()) {
+        log::error("no display to open a window on; is DISPLAY or WAYLAND_DISPLAY set?");
+        return nullptr;
+    }
+    if (!hasFont()) return nullptr;
+
+    native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (native->window)
+        native->renderer = own(SDL_CreateRenderer(native->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!native->renderer) {
+        log::error("cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(native->window.get(), width / 4, height / 4);
+    return std::unique_ptr<Window>(new Window(std::move(native)));
+}
+
+std::unique_ptr<Window> Window::offscreen(int width, int height) {
+    auto native = std::make_unique<Native>();
+    native->memory.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+    if (native->memory) native->renderer = own(SDL_CreateSoftwareRenderer(native->memory.get()));
+    if (!native->renderer || !hasFont()) return nullptr;
+    return std::unique_ptr<Window>(new Window(std::move(native)));
+}
+
+Size Window::size() const {
+    if (native_->memory) return {native_->memory->w, native_->memory->h};
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(native_->window.get(), &width, &height);
+    return {width, height};
+}
+
+void Window::setIcon(const Image& icon) {
+    if (native_->window) SDL_SetWindowIcon(native_->window.get(), sdl::viewOf(icon).get());
+}
+
+}  // namespace engine

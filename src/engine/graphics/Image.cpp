@@ -1,0 +1,83 @@
+#include "engine/graphics/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/graphics/SdlHandles.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kLongestSide = 4096;
+constexpr std::string_view kPngStart = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view kJpegStart = "\xFF\xD8";
+
+uint32_t bigEndian(std::string_view bytes, size_t offset, size_t width) {
+    uint32_t value = 0;
+    for (size_t i = offset; i < offset + width; ++i) {
+        value = value << 8 | (i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0);
+    }
+    return value;
+}
+
+bool isSoundPng(std::string_view bytes) {
+    return bigEndian(bytes, 16, 4) <= kLongestSide && bigEndian(bytes, 20, 4) <= kLongestSide &&
+           bytes.rfind("IEND\xAE\x42\x60\x82") != std::string_view::npos;
+}
+
+// The decoder fills in a JPEG that is cut short, so the end marker is looked for here.
+bool isSoundJpeg(std::string_view bytes) {
+    constexpr uint32_t kScanStart = 0xFFDA;
+    for (size_t at = kJpegStart.size(); at < bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const uint32_t marker = bigEndian(bytes, at, 2);
+        if (marker == kScanStart) return bytes.find("\xFF\xD9", at) != std::string_view::npos;
+        const bool frameHead = (marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFCC;
+        if (frameHead && std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2)) > kLongestSide)
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+Image::Image(int w, int h, uint32_t fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+
+Color Image::at(int x, int y) const {
+    const uint32_t pixel = pixels[y * width + x];
+    const auto channel = [pixel](int shift) { return static_cast<uint8_t>(pixel >> shift); };
+    return {channel(16), channel(8), channel(0), channel(24)};
+}
+
+bool Image::isOpaque() const {
+    const uint32_t* pixel = pixels.data();
+    const uint32_t* const end = pixel + pixels.size();
+    while (pixel != end && *pixel >= 0xFF000000) ++pixel;
+    return pixel == end;
+}
+
+bool Image::savePng(const std::string& path) const {
+    const sdl::Surface surface = sdl::viewOf(*this);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+std::optional<Image> decodeImage(std::string_view bytes) {
+    const bool sound = bytes.starts_with(kPngStart) ? isSoundPng(bytes)
+                                                    : bytes.starts_with(kJpegStart) && isSoundJpeg(bytes);
+    if (!sound) return std::nullopt;
+
+    sdl::Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), sdl::kPixelFormat, 0));
+    if (!surface) return std::nullopt;
+
+    Image image(surface->w, surface->h);
+    SDL_ConvertPixels(image.width, image.height, sdl::kPixelFormat, surface->pixels, surface->pitch,
+                      sdl::kPixelFormat, image.pixels.data(), image.width * 4);
+    return image;
+}
+
+bool isWholePicture(std::string_view bytes) {
+    return decodeImage(bytes).has_value();
+}
+
+}  // namespace engine

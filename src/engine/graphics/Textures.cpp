@@ -1,0 +1,100 @@
+#include "engine/graphics/Textures.h"
+
+#include <SDL.h>
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/services/Files.h"
+
+namespace engine {
+namespace {
+
+struct Frame {
+    std::string file;
+    TexturePtr texture;
+};
+
+struct Cache {
+    std::unordered_map<std::string, Frame> frames;
+    std::unordered_map<std::string, TexturePtr> files;  // null: known to be missing
+    std::unordered_set<std::string> reported;
+    std::function<void(const std::string&)> missingListener;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+TexturePtr load(const std::string& file) {
+    const auto bytes = files::read(files::fullPath(file));
+    auto image = bytes ? decodeImage(*bytes) : std::nullopt;
+    return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+}
+
+TexturePtr lookUp(const std::string& name) {
+    if (const auto found = cache().frames.find(name); found != cache().frames.end()) {
+        Frame& frame = found->second;
+        if (!frame.texture) frame.texture = load(frame.file);
+        return frame.texture;
+    }
+    const auto [entry, isNew] = cache().files.try_emplace(name);
+    if (isNew) entry->second = load(name);
+    return entry->second;
+}
+
+}  // namespace
+
+Texture::Texture(Image image)
+    : size_(image.width, image.height), opaque_(image.isOpaque()), image_(std::move(image)) {}
+
+Texture::~Texture() {
+    // A renderer that has gone took its textures with it.
+    if (!owner_.expired()) SDL_DestroyTexture(uploaded_);
+}
+
+void forgetPicture(const std::string& path) {
+    cache().files.erase(path);
+}
+
+namespace textures {
+
+TexturePtr find(const std::string& name) {
+    TexturePtr texture = lookUp(name);
+    if (!texture) {
+        if (cache().reported.insert(name).second) log::warning("missing or broken picture: %s", name);
+        if (cache().missingListener) cache().missingListener(name);
+    }
+    return texture;
+}
+
+void addFrame(const std::string& name, const std::string& file) {
+    cache().frames.try_emplace(name, Frame{file, nullptr});
+}
+
+void removeFrame(const std::string& name) {
+    cache().frames.erase(name);
+}
+
+bool hasFrame(const std::string& name) {
+    return cache().frames.contains(name);
+}
+
+void dropUnused() {
+    std::erase_if(cache().files, [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
+void clear() {
+    cache().frames.clear();
+    cache().files.clear();
+    cache().reported.clear();
+}
+
+void setMissingListener(std::function<void(const std::string&)> listener) {
+    cache().missingListener = std::move(listener);
+}
+
+}  // namespace textures
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// A picture that can be drawn. Its pixels move to the renderer when it is first drawn.
+class Texture {
+public:
+    explicit Texture(Image image);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    Size size() const { return size_; }
+    Rect whole() const { return {{}, size_}; }
+
+private:
+    friend class Renderer;
+
+    Size size_;
+    bool opaque_;
+    Image image_;
+    SDL_Texture* uploaded_ = nullptr;
+    std::weak_ptr<SDL_Renderer> owner_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// The frame cache and the texture cache. A frame is a short name for a picture file; a file is decoded
+/// when it is first asked for, and kept.
+namespace textures {
+
+/// The picture of the loaded frame `name`, else of the file `name` (absolute, or among the assets).
+/// A missing or broken one gives null and is logged once.
+TexturePtr find(const std::string& name);
+
+/// Does nothing when a frame of that name is loaded.
+void addFrame(const std::string& name, const std::string& file);
+void removeFrame(const std::string& name);
+bool hasFrame(const std::string& name);
+
+/// Drops the files that are neither frames nor on any sprite; done between scenes.
+void dropUnused();
+void clear();
+
+/// Hears every name that `find` could not supply.
+void setMissingListener(std::function<void(const std::string& name)> listener);
+
+}  // namespace textures
+}  // namespace engine
