@@ -52,7 +52,7 @@ ART_SHEET(Common) {
     sheet.addLoose("other/dengji_jindu_di.png", progressTrack(200, 34));
     sheet.addLoose("other/dengji_jindu.png", progressFill(194, 28, kGreen).framed(200, 34));
 
-    sheet.addLoose("other/shishicai_shuzi.png", digitStrip(20, 30));
+    sheet.addLoose("other/shishicai_shuzi.png", digitStrip(34, 46));
     sheet.addLoose(
         "other/yaman_004.png",
         digitStrip(110, 160, {.fill = kGilt, .outline = kBrown, .outlineWidth = 6, .font = Font::Serif}));
