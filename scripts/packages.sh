@@ -29,8 +29,10 @@ is_provided() {
         default-jdk-headless) command -v javac ;;
         fonts-noto-cjk) has_font 'Noto Sans CJK SC' && has_font 'Noto Serif CJK SC' ;;
         fonts-noto-color-emoji) has_font 'Noto Color Emoji' ;;
+        fonts-dejavu-core) has_font 'DejaVu Sans' ;;
         libsdl2-*-dev) local part=${1#libsdl2-} && pkg-config --exists "SDL2_${part%-dev}" ;;
         libcurl4-openssl-dev) pkg-config --exists libcurl ;;
+        libturbojpeg0-dev) pkg-config --exists libturbojpeg ;;
         libcairo2-dev) pkg-config --exists cairo ;;
         libpango1.0-dev) pkg-config --exists pangocairo ;;
         libtomlplusplus-dev) has_header toml++/toml.h ;;

@@ -1,13 +1,10 @@
 #include "platform/ChargeManager.h"
 
-#include <ctime>
-
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "platform/JavaBridge.h"
 #include "platform/PlatformHooks.h"
 #include "platform/Prices.h"
+#include "toolkit/BaseUtil.h"
 
 namespace jinhua {
 
@@ -40,14 +37,10 @@ void ChargeManager::WeiPaiIapBuyManger(int type) {
 
 std::string ChargeManager::getOrdeNumber() {
     std::string letters;
-    for (int i = 0; i < kOrderLetters; ++i) letters += static_cast<char>(random::between('a', 'z'));
+    for (int i = 0; i < kOrderLetters; ++i) letters += static_cast<char>(BaseUtil::randNum2('a', 'z'));
     const int64_t userId = platformHooks().userId ? platformHooks().userId() : 0;
-    char now[20];
-    const time_t t = clock::seconds();
-    tm local{};
-    strftime(now, sizeof now, "%Y%m%d%H%M%S", localtime_r(&t, &local));
-    std::string order = format("%s%010lld%s%d", letters, userId, std::string(now),
-                               random::between(kLowestOrderSuffix, kHighestOrderSuffix));
+    std::string order = format("%s%010lld%s%d", letters, userId, BaseUtil::get_all_time(),
+                               BaseUtil::randNum2(kLowestOrderSuffix, kHighestOrderSuffix));
     log::debug("Test---orderno------=%s", order);
     return order;
 }
