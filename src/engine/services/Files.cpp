@@ -117,12 +117,13 @@ std::optional<std::string> read(const std::string& name) {
 bool write(const std::string& path, std::string_view bytes, Access access) {
     static std::atomic<unsigned> serial;
     const std::string draft = format("%s.%d-%u.part", path, ::getpid(), serial++);
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    const bool personal = access == Access::OwnerOnly;
 
     ::unlink(draft.c_str());  // left by a killed run that had the same process id
-    const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    const Descriptor file(
+        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, personal ? 0600 : 0666));
     if (file < 0) return false;
-    if (writeAll(file, bytes) && ::fdatasync(file) == 0 && rename(draft, path)) return true;
+    if (writeAll(file, bytes) && (!personal || ::fdatasync(file) == 0) && rename(draft, path)) return true;
     ::unlink(draft.c_str());
     return false;
 }

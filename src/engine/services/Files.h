@@ -27,9 +27,12 @@ bool exists(const std::string& name);
 /// Nothing when `name` is not a regular file or cannot be read.
 std::optional<std::string> read(const std::string& name);
 
-enum class Access { Shared, OwnerOnly };
+enum class Access {
+    Shared,     ///< For what can be fetched again; writing does not wait for the disk.
+    OwnerOnly,  ///< For the user's own data; it is on the disk before it replaces the old file.
+};
 
-/// Replaces the file in one step: whatever happens, it holds either its old content or all of `bytes`.
+/// Replaces the file in one step: even after a kill it holds either its old content or all of `bytes`.
 bool write(const std::string& path, std::string_view bytes, Access access = Access::Shared);
 /// Makes the folder and its missing parents; true when it is there afterwards.
 bool createFolders(const std::string& path);

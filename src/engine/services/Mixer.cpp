@@ -89,7 +89,10 @@ private:
 // SDL counts the users of its subsystems without a lock, so they start and end on the main thread.
 Mixer::Mixer() : subsystemStarted_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (!subsystemStarted_) log::debug("no sound: %s", SDL_GetError());
-    thread_ = std::thread([this] { run(); });
+    thread_ = std::thread([this] {
+        run();
+        SDL_TLSCleanup();  // SDL frees its error text by itself only on threads that it made
+    });
 }
 
 Mixer::~Mixer() {
@@ -185,7 +188,8 @@ std::optional<SoundFacts> Mixer::inspect(const std::string& path) {
     std::optional<SoundFacts> facts;
     if (openDevice(kInspectionBufferSamples)) {
         if (const Effect sound = decodeEffect(path)) {
-            const std::span samples(reinterpret_cast<const int16_t*>(sound->abuf), sound->alen / sizeof(int16_t));
+            const std::span samples(reinterpret_cast<const int16_t*>(sound->abuf),
+                                    sound->alen / sizeof(int16_t));
             int peak = 0;
             for (const int sample : samples) peak = std::max(peak, std::abs(sample));
             facts = SoundFacts{static_cast<double>(samples.size()) / kSampleRate, peak / 32768.0f};

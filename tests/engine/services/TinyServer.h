@@ -1,0 +1,95 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace support {
+
+/// A web server on a free port that answers each path with literal bytes, then hangs up.
+/// A path that it does not know gets no answer at all: the connection just stays open.
+class TinyServer {
+public:
+    explicit TinyServer(std::map<std::string, std::string> replies) : replies_(std::move(replies)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* plain = reinterpret_cast<sockaddr*>(&address);
+        if (bind(listener_, plain, size) != 0 || listen(listener_, 16) != 0) std::abort();
+        getsockname(listener_, plain, &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~TinyServer() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        close(listener_);
+    }
+
+    static std::string ok(const std::string& body) {
+        return "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    std::string lastRequest() const {
+        const std::lock_guard lock(mutex_);
+        return lastRequest_;
+    }
+
+private:
+    static bool isWhole(const std::string& request) {
+        const std::string lengthField = "Content-Length: ";
+        const size_t headEnd = request.find("\r\n\r\n");
+        if (headEnd == std::string::npos) return false;
+        const size_t field = request.find(lengthField);
+        const size_t length =
+            field < headEnd ? std::stoul(request.substr(field + lengthField.size(), 20)) : 0;
+        return request.size() >= headEnd + 4 + length;
+    }
+
+    std::string receive(int connection) {
+        std::string request;
+        char buffer[4096];
+        while (!isWhole(request)) {
+            const ssize_t count = recv(connection, buffer, sizeof buffer, 0);
+            if (count <= 0) break;
+            request.append(buffer, count);
+        }
+        const std::lock_guard lock(mutex_);
+        return lastRequest_ = request;
+    }
+
+    void serve() {
+        std::vector<int> stalled;
+        for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0;) {
+            const std::string request = receive(connection);
+            const size_t start = request.find(' ') + 1;
+            const auto reply = replies_.find(request.substr(start, request.find(' ', start) - start));
+            if (reply == replies_.end()) {
+                stalled.push_back(connection);
+                continue;
+            }
+            send(connection, reply->second.data(), reply->second.size(), MSG_NOSIGNAL);
+            close(connection);
+        }
+        for (const int connection : stalled) close(connection);
+    }
+
+    const std::map<std::string, std::string> replies_;
+    const int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::string lastRequest_;
+    std::thread thread_;
+};
+
+}  // namespace support
