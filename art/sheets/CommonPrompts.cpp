@@ -21,9 +21,9 @@ Picture promptPanel() {
                                .fill(kWine)
                                .put(rays(620, kCream.alpha(0.3)), 150, 170)
                                .put(glow(300, kYellow.alpha(0.5)), 150, 180)
+                               .put(sparkles(290, 260, 14, 3), 150, 150)
                                .put(hand.fitted(270, 200), 150, 185)
                                .put(coinPile(250, 120, 11), 150, 70)
-                               .put(sparkles(290, 260, 8, 3), 150, 150)
                                .put(title("温馨提示", 50), 150, 328)
                                .clipped(frame)
                                .stroke(frame, kGold, 2);
