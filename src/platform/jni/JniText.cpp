@@ -42,8 +42,8 @@ std::string fromJavaText(JNIEnv* env, jstring text) {
     for (size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (isIn(kHighSurrogate, unit) && i + 1 < units.size() && isIn(kLowSurrogate, units[i + 1])) {
-            characters +=
-                kFirstPaired + (unit - kHighSurrogate) * kSurrogateRange + (units[++i] - kLowSurrogate);
+            const char32_t offset = (unit - kHighSurrogate) * kSurrogateRange + (units[++i] - kLowSurrogate);
+            characters.push_back(kFirstPaired + offset);
         } else {
             characters += isIn(kHighSurrogate, unit) || isIn(kLowSurrogate, unit) ? kReplacement : unit;
         }
