@@ -23,6 +23,8 @@
 #include "model/RecordMap.h"
 #include "model/RoleInfo.h"
 #include "model/TaskInfo.h"
+#include "net/SocketRequest.h"
+#include "net/SocketResponse.h"
 
 namespace engine::http {
 struct Request;
@@ -67,6 +69,15 @@ public:
     void updateLogic(float dt);
 
     // ---- The link
+
+    /// Encodes and sends at once. With `showWaiting`, a spinner stands until the next message arrives.
+    void send(const SocketRequest& request, bool showWaiting);
+    /// Decodes a message into the model and posts the outcome under its "messageCode".
+    void postResponse(const SocketResponse& response);
+    /// Decodes a whole message into the model. Gives what is to be posted, if anything.
+    std::optional<engine::Dictionary> parseResponse(std::string_view message);
+    /// Writes the head over the start of a message whose body is in place.
+    static void setMessageHead(std::string& message, int msgCode, uint32_t headParam = 1, uint8_t headFlag = 0);
 
     void reqSSCInfo();
     void reqSSCResult();

@@ -19,6 +19,10 @@ enum Sex : int { SEX_FEMALE = 0, SEX_MALE = 1 };
 // The card table
 
 constexpr int kSeatCount = 5;
+constexpr int kNoSeat = -1;
+constexpr bool isSeat(int seat) {
+    return seat >= 0 && seat < kSeatCount;
+}
 constexpr float kTurnSeconds = 25.0f;
 
 enum RoomType : int {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Ref.h"
+#include "model/ControlCenter.h"
 #include "net/MessageCode.h"
 #include "net/ResultCode.h"
 #include "net/SocketRequest.h"
@@ -9,7 +11,6 @@
 namespace jinhua {
 
 class ChargeManager;
-class ControlCenter;
 class SocketClient;
 
 /// The root object: it owns the server link, the account model and the payment front. Main thread only.
@@ -17,7 +18,9 @@ class GlobalClient {
 public:
     /// The one instance, made on first use and again after `destroyInstance`.
     static GlobalClient* getInstance();
+    /// Let the screens die first: a destructor that reached for the model afterwards would make a new one.
     static void destroyInstance();
+    static bool hasInstance();
 
     GlobalClient();
     ~GlobalClient();
@@ -29,7 +32,7 @@ public:
 private:
     std::unique_ptr<SocketClient> socketClient_;
     std::unique_ptr<ControlCenter> controlCenter_;
-    std::unique_ptr<ChargeManager> chargeManager_;
+    engine::Ref<ChargeManager> chargeManager_;
 };
 
 /// Shorthands for what the instance owns.

@@ -1,0 +1,276 @@
+#include "net/SocketClient.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "model/ControlCenter.h"
+#include "model/GlobalClient.h"
+#include "net/MessageHead.h"
+#include "toolkit/Settings.h"
+
+namespace jinhua {
+using namespace engine;
+
+namespace {
+
+constexpr int kSocketBufferSize = 8192;
+constexpr int kSocketTimeOutMs = 1000;
+constexpr std::chrono::milliseconds kRetryPause{250};
+/// How often a quiet link looks at the heartbeat clock.
+constexpr int kQuietPassMs = 250;
+constexpr int kHeartbeatSeconds = 15;
+constexpr int kGiveUpSeconds = 75;
+/// A flood must not keep the socket mutex from the main thread.
+constexpr int kMessagesPerPass = 64;
+
+std::string bareMessage(const MessageHead& head) {
+    std::string message;
+    head.write(message);
+    return message;
+}
+
+SocketResponse lossMessage() {
+    return {bareMessage({.totalLength = 0, .msgCode = MSG_CONNECTION_LOST, .headParam = 0})};
+}
+
+bool failed(const char* line) {
+    log::debug("%s", line);
+    return false;
+}
+
+}  // namespace
+
+SocketClient::SocketClient(const GlobalClient& owner)
+    : owner_(owner),
+      wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      dispatcher_([this](float) { dispatchResponseCallbacks(); }) {}
+
+SocketClient::~SocketClient() {
+    destroyReceiveThread();
+    ::close(wakeUp_);
+}
+
+// The receive thread
+
+bool SocketClient::createReceiveThread() {
+    if (!threadRunning_.exchange(true)) receiveThread_ = std::thread([this] { receive(); });
+    return true;
+}
+
+void SocketClient::destroyReceiveThread() {
+    if (!threadRunning_.exchange(false)) return;
+    wakeReceiveThread();
+    receiveThread_.join();
+}
+
+void SocketClient::wakeReceiveThread() const {
+    eventfd_write(wakeUp_, 1);
+}
+
+void SocketClient::receive() {
+    while (threadRunning_) {
+        pollfd watched[] = {{wakeUp_, POLLIN, 0}, {-1, POLLIN, 0}};
+        {
+            const std::scoped_lock lock(socketMutex_);
+            receivePass();
+            if (socket_.mayReceiveMore()) watched[1].fd = socket_.descriptor();
+        }
+        // Whoever replaces the socket meanwhile also wakes this wait.
+        poll(watched, 2, kQuietPassMs);
+        eventfd_t wakeUps = 0;
+        if (watched[0].revents != 0) eventfd_read(wakeUp_, &wakeUps);
+    }
+}
+
+void SocketClient::receiveNow() {
+    const std::scoped_lock lock(socketMutex_);
+    while (receivePass()) {
+    }
+}
+
+
+bool SocketClient::receivePass() {
+    if (!connected_) return false;
+    int count = 0;
+    for (; count < kMessagesPerPass; ++count) {
+        SocketResponse response;
+        const ODSocket::Read read = socket_.Recv(response.data);
+        if (read == ODSocket::Read::NothingYet) break;
+        if (read == ODSocket::Read::BadLength) {
+            log::warning("the server sent a message of an impossible length; dropping the link");
+            dropLink();
+            return false;
+        }
+        if (response.data.size() == MessageHead::kSize && response.msgCode() == MSG_HEART_BREAK) {
+            log::debug("----------------心跳回来-------------------------");
+            restartHeartbeatClock();
+        }
+        queueResponse(std::move(response));
+    }
+    if (server_ == Server::Game) keepHeartbeat();
+    return count == kMessagesPerPass;
+}
+
+void SocketClient::keepHeartbeat() {
+    const int64_t quiet = clock::seconds() - lastHeartbeatTime_;
+    if (quiet >= kGiveUpSeconds) {
+        dropLink();
+    } else if (quiet >= kHeartbeatSeconds * (missedHeartbeats_ + 1) && !owner_.getControlCenter()->getPended()) {
+        ++missedHeartbeats_;
+        sendHeartBreak(bareMessage({MessageHead::kSize, MSG_HEART_BREAK}));
+        log::debug("----------------心跳发送-------------------------");
+    }
+}
+
+void SocketClient::restartHeartbeatClock() {
+    lastHeartbeatTime_ = clock::seconds();
+    missedHeartbeats_ = 0;
+}
+
+// Connections
+
+void SocketClient::changeToMasterSocket() {
+    changeTo(Server::Master, settings().servers.masterHost, settings().servers.masterPort);
+}
+
+void SocketClient::changeToGamingSocket() {
+    const ControlCenter& model = *owner_.getControlCenter();
+    changeTo(Server::Game, model.getGameServerIP(), model.getGameServerPort());
+}
+
+void SocketClient::changeTo(Server server, const std::string& host, uint16_t port) {
+    const std::scoped_lock lock(socketMutex_);
+    closeSocket();
+    server_ = server;
+    if (!create_socket(host, port)) dropLink();
+    wakeReceiveThread();
+}
+
+bool SocketClient::create_socket(const std::string& host, uint16_t port) {
+    if (!threadRunning_) return false;
+    const std::scoped_lock lock(sendMutex_);
+    if (!socket_.Create(AF_INET, SOCK_STREAM, 0)) return failed("test---- create_socket--> Create fail");
+    if (!socket_.SetBufSize(kSocketBufferSize, kSocketBufferSize)) {
+        return failed("test---- buffer_socket--> set fail");
+    }
+    const auto address = server_ == Server::Master ? ODSocket::DnsParse(host) : host;
+    if (!address) log::debug("域名解释出错");
+    if (!address || !socket_.Connect(*address, port)) return failed("test---- create_socket--> Connect fail");
+    if (!socket_.SetTimeOut(kSocketTimeOutMs, kSocketTimeOutMs)) {
+        return failed("test---- create_socket--> SetTimeOut fail");
+    }
+    connected_ = true;
+    restartHeartbeatClock();
+    return true;
+}
+
+void SocketClient::close() {
+    const std::scoped_lock lock(socketMutex_);
+    closeSocket();
+}
+
+void SocketClient::closeSocket() {
+    const std::scoped_lock lock(sendMutex_);
+    socket_.Close();
+    wakeReceiveThread();
+}
+
+void SocketClient::reconnect() {
+    const std::scoped_lock lock(socketMutex_);
+    dropLink();
+}
+
+void SocketClient::dropLink() {
+    connected_ = false;
+    closeSocket();
+    const std::scoped_lock lock(queueMutex_);
+    responseQueue_ = {lossMessage()};
+}
+
+// Sending
+
+void SocketClient::send(std::string_view message) {
+    if (message.empty()) return log::debug("test---- send-->error");
+    if (sendTap_) sendTap_(message);
+    const std::scoped_lock lock(sendMutex_);
+    write(message);
+}
+
+void SocketClient::sendHeartBreak(std::string_view message) {
+    if (message.empty()) return log::debug("test---- heartsend-->error");
+    const std::scoped_lock lock(sendMutex_);
+    if (sendTap_) heartbeatsToTap_.emplace_back(message);
+    write(message);
+}
+
+void SocketClient::write(std::string_view message) {
+    size_t sent = socket_.Send(message);
+    if (sent == message.size() || !socket_.isConnected()) return;
+    std::this_thread::sleep_for(kRetryPause);
+    sent += socket_.Send(message.substr(sent));
+    // After half a message the server could not tell where the next one starts.
+    if (sent != 0 && sent != message.size()) socket_.markClosedByServer();
+}
+
+void SocketClient::setSendTap(std::function<void(std::string_view)> tap) {
+    const std::scoped_lock lock(sendMutex_);
+    sendTap_ = std::move(tap);
+    heartbeatsToTap_.clear();
+}
+
+void SocketClient::showHeartbeatsToTap() {
+    std::unique_lock lock(sendMutex_);
+    const std::vector<std::string> heartbeats = std::exchange(heartbeatsToTap_, {});
+    lock.unlock();
+    for (const std::string& heartbeat : heartbeats) sendTap_(heartbeat);
+}
+
+// The queue
+
+void SocketClient::dispatchResponseCallbacks() {
+    if (sendTap_) showHeartbeatsToTap();
+    if (auto response = takeResponse(); response && (!receiveTap_ || receiveTap_(*response))) {
+        owner_.getControlCenter()->postResponse(*response);
+    }
+    if (socket_.isClosedByServer()) {
+        log::debug("信号断了");
+        reconnect();
+    }
+}
+
+void SocketClient::queueResponse(SocketResponse response) {
+    const std::scoped_lock lock(queueMutex_);
+    responseQueue_.push_back(std::move(response));
+}
+
+size_t SocketClient::queuedResponses() const {
+    const std::scoped_lock lock(queueMutex_);
+    return responseQueue_.size();
+}
+
+std::optional<SocketResponse> SocketClient::takeResponse() {
+    const std::scoped_lock lock(queueMutex_);
+    if (responseQueue_.empty()) return std::nullopt;
+    SocketResponse oldest = std::move(responseQueue_.front());
+    responseQueue_.pop_front();
+    return oldest;
+}
+
+void SocketClient::clearResponseQueue() {
+    const std::scoped_lock lock(queueMutex_);
+    const bool lost = std::any_of(responseQueue_.begin(), responseQueue_.end(), [](const SocketResponse& queued) {
+        return queued.msgCode() == MSG_CONNECTION_LOST;
+    });
+    responseQueue_.clear();
+    if (lost) responseQueue_.push_back(lossMessage());
+}
+
+}  // namespace jinhua

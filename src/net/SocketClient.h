@@ -1,0 +1,114 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Scheduler.h"
+#include "net/ODSocket.h"
+#include "net/SocketResponse.h"
+
+namespace jinhua {
+
+class GlobalClient;
+
+/// The link to the master server or the game server, one connection at a time. A thread of its own reads and
+/// queues messages and keeps the heartbeat; every frame, one queued message is handed to the decoder.
+/// A lost link shows as the message `MSG_CONNECTION_LOST`. The public members are for the main thread.
+class SocketClient {
+public:
+    explicit SocketClient(const GlobalClient& owner);
+    ~SocketClient();
+
+    /// Starts the receive thread unless it runs. No connection can be made without it.
+    bool createReceiveThread();
+    /// Returns when the thread has ended.
+    void destroyReceiveThread();
+
+    /// Each makes a fresh connection, or drops the link when it cannot.
+    void changeToMasterSocket();
+    void changeToGamingSocket();
+    /// Ends the connection on purpose; this is not a loss.
+    void close();
+    /// Drops the link: the connection ends and the loss is all that is left in the queue.
+    void reconnect();
+
+    /// Without a connection the message goes nowhere.
+    void send(std::string_view message);
+    /// Like `send`, and callable from the receive thread.
+    void sendHeartBreak(std::string_view message);
+
+    /// Runs every frame by itself.
+    void dispatchResponseCallbacks();
+    /// Forgets the queued messages, except a loss.
+    void clearResponseQueue();
+
+    // For driving the link frame by frame, as tests do.
+
+    /// Does the receive thread's work at once: queues the messages that have reached the socket and looks at
+    /// the heartbeat clock. Never waits for the network.
+    void receiveNow();
+    /// Queues a message as if it had been received.
+    void queueResponse(SocketResponse response);
+    size_t queuedResponses() const;
+    /// Shows `tap` every message that is sent, with or without a connection. It is called on the main thread:
+    /// at once for a request, in the next frame for a heartbeat.
+    void setSendTap(std::function<void(std::string_view message)> tap);
+    /// Shows `tap` every message as it leaves the queue. It may change the message, or return false to keep it
+    /// from the decoder; with `queueResponse` it can repeat or delay one.
+    void setReceiveTap(std::function<bool(SocketResponse& response)> tap) { receiveTap_ = std::move(tap); }
+
+private:
+    enum class Server { Master, Game };
+
+    void receive();
+    void wakeReceiveThread() const;
+    void write(std::string_view message);
+    std::optional<SocketResponse> takeResponse();
+    void showHeartbeatsToTap();
+    void changeTo(Server server, const std::string& host, uint16_t port);
+
+    // These need `socketMutex_` held.
+    bool create_socket(const std::string& host, uint16_t port);
+    /// True when more messages may be waiting.
+    bool receivePass();
+    void keepHeartbeat();
+    void restartHeartbeatClock();
+    void closeSocket();
+    void dropLink();
+
+    const GlobalClient& owner_;
+
+    /// Guards the socket and the members down to the next mutex. It is taken before either of the others, and
+    /// never held while waiting for bytes.
+    std::mutex socketMutex_;
+    ODSocket socket_;
+    Server server_ = Server::Master;
+    bool connected_ = false;
+    int64_t lastHeartbeatTime_ = 0;
+    int missedHeartbeats_ = 0;
+
+    /// Held for one whole message, and while the socket is opened or closed.
+    std::mutex sendMutex_;
+    std::function<void(std::string_view)> sendTap_;
+    std::vector<std::string> heartbeatsToTap_;
+
+    mutable std::mutex queueMutex_;
+    std::deque<SocketResponse> responseQueue_;
+
+    std::function<bool(SocketResponse&)> receiveTap_;
+    /// An event descriptor that ends the receive thread's wait.
+    const int wakeUp_;
+    std::atomic<bool> threadRunning_ = false;
+    std::thread receiveThread_;
+    engine::FrameTask dispatcher_;
+};
+
+}  // namespace jinhua
