@@ -38,7 +38,8 @@ std::optional<std::string> lookUp(const std::string& host) {
     addrinfo* found = nullptr;
     if (getaddrinfo(host.c_str(), nullptr, &wanted, &found) != 0) return std::nullopt;
     char dotted[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr, dotted, sizeof dotted);
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr, dotted,
+              sizeof dotted);
     freeaddrinfo(found);
     return dotted;
 }
@@ -126,12 +127,13 @@ bool ODSocket::SetTimeOut(int sendMs, int recvMs) {
 
 bool ODSocket::KeepAlive(int idleSeconds, int intervalSeconds, int probes) {
     return setOption(SOL_SOCKET, SO_KEEPALIVE, 1) && setOption(IPPROTO_TCP, TCP_KEEPIDLE, idleSeconds) &&
-           setOption(IPPROTO_TCP, TCP_KEEPINTVL, intervalSeconds) && setOption(IPPROTO_TCP, TCP_KEEPCNT, probes);
+           setOption(IPPROTO_TCP, TCP_KEEPINTVL, intervalSeconds) &&
+           setOption(IPPROTO_TCP, TCP_KEEPCNT, probes);
 }
 
 bool ODSocket::Bind(uint16_t port) {
     const sockaddr_in local{AF_INET, htons(port)};
-    return bind(descriptor_, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
+    return ::bind(descriptor_, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
 }
 
 bool ODSocket::Listen(int backlog) {

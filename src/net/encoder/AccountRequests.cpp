@@ -8,9 +8,6 @@
 namespace jinhua::encoder {
 namespace {
 
-/// The distribution channel that this build reports.
-constexpr int kChannel = 99999;
-
 bool namesAnAccount(const Draft& draft) {
     return draft.has("username") || draft.has("password");
 }
@@ -22,7 +19,7 @@ void writeIdentity(Draft& draft) {
     } else {
         draft.out.text(127, 40, BaseUtil::UUIDId());
     }
-    draft.out.i32(167, kChannel);
+    draft.out.i32(167, kChannelNumber);
 }
 
 void masterLogin(Draft& draft) {
@@ -41,14 +38,14 @@ void registerAccount(Draft& draft) {
     draft.out.text(17, 40, draft.text("deviceid"))
         .text(57, 56, draft.text("username"))
         .text(113, 40, draft.text("password"))
-        .i32(153, kChannel);
+        .i32(153, kChannelNumber);
 }
 
 void modifyPassword(Draft& draft) {
     draft.out.text(17, 56, draft.text("username"))
         .text(73, 45, md5(draft.text("oldpassword")))
         .text(118, 40, draft.text("newpassword"))
-        .i32(158, kChannel);
+        .i32(158, kChannelNumber);
 }
 
 /// The model keeps the name as the server gets it, so that both agree afterwards.
