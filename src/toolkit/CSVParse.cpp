@@ -26,7 +26,8 @@ std::string takeField(std::string_view& line, char separator) {
     std::string field;
     if (skip(line, kQuote)) {
         field = takeUntil(line, kQuote);
-        while (skip(line, kQuote) && skip(line, kQuote)) {
+        while (skip(line, kQuote)) {
+            if (!skip(line, kQuote)) break;  // a single quote closes; two in a row stand for one
             field += kQuote;
             field += takeUntil(line, kQuote);
         }

@@ -16,15 +16,14 @@ namespace {
 
 // Effects are kept decoded in the device's format, so a modest format keeps them small.
 constexpr int kSampleRate = 22050;
-constexpr int kBufferSamples = 512;
-constexpr int kInspectionBufferSamples = 32;  // closing a device waits for one buffer
+constexpr int kBufferSamples = 512;  // with much less, resampled Ogg data decodes to nothing
 constexpr int kChannels = 24;
 
 using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
-bool openDevice(int bufferSamples) {
-    return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, 0) == 0;
+bool openDevice() {
+    return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
 }
 
 void closeDevice() {
@@ -164,7 +163,7 @@ Mixer::Command Mixer::nextCommand() {
 
 void Mixer::run() {
     std::optional<Device> device;
-    if (subsystemStarted_ && openDevice(kBufferSamples)) {
+    if (subsystemStarted_ && openDevice()) {
         device.emplace();
     } else if (subsystemStarted_) {
         log::debug("no sound: %s", Mix_GetError());
@@ -186,7 +185,7 @@ std::optional<SoundFacts> Mixer::inspect(const std::string& path) {
     if (!started) return std::nullopt;
 
     std::optional<SoundFacts> facts;
-    if (openDevice(kInspectionBufferSamples)) {
+    if (openDevice()) {
         if (const Effect sound = decodeEffect(path)) {
             const std::span samples(reinterpret_cast<const int16_t*>(sound->abuf),
                                     sound->alen / sizeof(int16_t));
