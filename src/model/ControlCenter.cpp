@@ -29,7 +29,6 @@ std::vector<int> readNumberList(const std::string& file) {
 ControlCenter::ControlCenter()
     : giftPriceList_(readNumberList("giftPrice.plist")),
       expMaxList_(readNumberList("exp.plist")),
-      replyTarget_(std::make_shared<ControlCenter*>(this)),
       frameTask_([this](float dt) {
           updateLogic(dt);
           updateBoardFetch(dt);

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +76,8 @@ public:
     /// Decodes a whole message into the model. Gives what is to be posted, if anything.
     std::optional<engine::Dictionary> parseResponse(std::string_view message);
     /// Writes the head over the start of a message whose body is in place.
-    static void setMessageHead(std::string& message, int msgCode, uint32_t headParam = 1, uint8_t headFlag = 0);
+    static void setMessageHead(std::string& message, int msgCode, uint32_t headParam = 1,
+                               uint8_t headFlag = 0);
 
     void reqSSCInfo();
     void reqSSCResult();
@@ -446,7 +446,6 @@ private:
     std::vector<int> expMaxList_;
     std::optional<BoardInfo> sendBoardInfo_;
     float sinceBoardFetch_ = 0;
-    std::shared_ptr<ControlCenter*> replyTarget_;  // HTTP replies hold it weakly: a late one finds nobody
     engine::FrameTask frameTask_;
 };
 

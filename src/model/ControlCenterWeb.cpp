@@ -49,9 +49,8 @@ void logReviewStatus(const std::string& status) {
 }  // namespace
 
 void ControlCenter::fetch(http::Request request, void (ControlCenter::*handler)(const http::Response&)) {
-    request.callback = [target = std::weak_ptr(replyTarget_), handler](const http::Response& response) {
-        if (const auto model = target.lock()) ((*model)->*handler)(response);
-    };
+    // No target is needed: `GlobalClient` abandons all transfers when it destroys the model.
+    request.callback = [this, handler](const http::Response& response) { (this->*handler)(response); };
     http::send(std::move(request));
 }
 
