@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kGameFolder = "com.pelix.lumo/";
+const std::string kGameFolder = std::string("com.") + kProductCode + ".lumo/";
 constexpr const char* kSmallPhotoPrefix = "s_";
 constexpr const char* kTempPhotoName = "tempPhoto";
 /// With so many lines waiting, the board asks for no more.

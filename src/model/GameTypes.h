@@ -14,6 +14,9 @@ constexpr int64_t kNoUser = -1;
 /// The distribution channel (qu dao) that this build reports to the servers.
 constexpr int kChannelNumber = 99999;
 
+/// Names the game in its folder and on the update server.
+constexpr const char* kProductCode = "pelix";
+
 enum Sex : int { SEX_FEMALE = 0, SEX_MALE = 1 };
 
 // The card table

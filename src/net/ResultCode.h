@@ -11,7 +11,8 @@ enum ResultCode : int {
     RESULT_ILLEGAL_CHARACTERS = 3,  ///< profile change
     RESULT_SESSION_INVALID = 4,     ///< game-server login
     RESULT_DATABASE_FAILED = 5,
-    RESULT_UNEXPECTED = 7,  ///< table action
+    RESULT_ACCOUNT_FROZEN = 5,  ///< account login
+    RESULT_UNEXPECTED = 7,      ///< table action
     RESULT_BAD_REGISTRATION = 9,
     RESULT_NAME_REGISTERED = 10,    ///< registration: the account name exists
     RESULT_STILL_ONLINE = 10,       ///< game-server login

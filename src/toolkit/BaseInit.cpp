@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/app/Director.h"
 #include "engine/core/Format.h"
 #include "toolkit/BaseMusic.h"
 #include "toolkit/CSVFileReader.h"
@@ -29,7 +30,8 @@ std::vector<std::string> soundEffectFiles() {
     addNumbered("face", 16);
     add({"fight0", "gamewin", "giveup", "highround", "hkcard", "licensing"});
     // Li wu: gifts.
-    add({"liwubeer", "liwuboom", "liwucheers", "liwudogbite", "liwueggs", "liwuflowers", "liwufriendly", "liwukiss", "liwutomato"});
+    add({"liwubeer", "liwuboom", "liwucheers", "liwudogbite", "liwueggs", "liwuflowers", "liwufriendly",
+         "liwukiss", "liwutomato"});
 
     // The male voice, which has one chat phrase less.
     add({"m_add"});
@@ -50,6 +52,14 @@ std::vector<std::string> soundEffectFiles() {
 void BaseInit() {
     for (const auto& file : soundEffectFiles()) BaseMusic::Instance()->SoundLoad(file);
     CSVFileReader::Instance()->LoadTable(CSV_FRUIT_MACHINE_SPINS, "refer_sgj_zj.csv");
+}
+
+void BasePause() {
+    engine::director().stopAnimation();
+}
+
+void BaseResume() {
+    engine::director().startAnimation();
 }
 
 }  // namespace jinhua

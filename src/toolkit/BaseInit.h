@@ -11,4 +11,8 @@ std::vector<std::string> soundEffectFiles();
 /// Preloads the sound effects and the fruit machine's spin table.
 void BaseInit();
 
+/// Stop and restart the frame loop.
+void BasePause();
+void BaseResume();
+
 }  // namespace jinhua

@@ -34,17 +34,6 @@ TexturePtr load(const std::string& file) {
     return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
-TexturePtr lookUp(const std::string& name) {
-    if (const auto found = cache().frames.find(name); found != cache().frames.end()) {
-        Frame& frame = found->second;
-        if (!frame.texture) frame.texture = load(frame.file);
-        return frame.texture;
-    }
-    const auto [entry, isNew] = cache().files.try_emplace(name);
-    if (isNew) entry->second = load(name);
-    return entry->second;
-}
-
 }  // namespace
 
 Texture::Texture(Image image)
@@ -61,8 +50,19 @@ void forgetPicture(const std::string& path) {
 
 namespace textures {
 
+TexturePtr tryFind(const std::string& name) {
+    if (const auto found = cache().frames.find(name); found != cache().frames.end()) {
+        Frame& frame = found->second;
+        if (!frame.texture) frame.texture = load(frame.file);
+        return frame.texture;
+    }
+    const auto [entry, isNew] = cache().files.try_emplace(name);
+    if (isNew) entry->second = load(name);
+    return entry->second;
+}
+
 TexturePtr find(const std::string& name) {
-    TexturePtr texture = lookUp(name);
+    TexturePtr texture = tryFind(name);
     if (!texture) {
         if (cache().reported.insert(name).second) log::warning("missing or broken picture: %s", name);
         if (cache().missingListener) cache().missingListener(name);

@@ -41,6 +41,8 @@ namespace textures {
 /// The picture of the loaded frame `name`, else of the file `name` (absolute, or among the assets).
 /// A missing or broken one gives null and is logged once.
 TexturePtr find(const std::string& name);
+/// The same without complaint, for a picture that came from outside and may well be broken.
+TexturePtr tryFind(const std::string& name);
 
 /// Does nothing when a frame of that name is loaded.
 void addFrame(const std::string& name, const std::string& file);

@@ -37,12 +37,16 @@ Transform Node::toWorld() const {
     return parent_ ? parent_->toWorld() * toParent() : toParent();
 }
 
-bool Node::isExposedAt(Vec2 worldPoint) const {
+bool Node::isDrawnAt(Vec2 worldPoint) const {
     for (const Node* node = this; node; node = node->parent_) {
         const std::optional<Rect> clip = node->clipBox();
         if (!node->visible_ || (clip && !clip->contains(node->toLocal(worldPoint)))) return false;
     }
-    return Rect({}, size_).contains(toLocal(worldPoint));
+    return true;
+}
+
+bool Node::isExposedAt(Vec2 worldPoint) const {
+    return isDrawnAt(worldPoint) && Rect({}, size_).contains(toLocal(worldPoint));
 }
 
 void Node::adopt(Node* child, int z, int tag) {

@@ -93,7 +93,9 @@ public:
     /// A point of the scene as this node's children see it.
     Vec2 toLocal(Vec2 worldPoint) const { return toWorld().inverse().apply(worldPoint); }
     Rect worldBox() const { return toWorld().bounds({{}, size_}); }
-    /// Whether the point is inside the node, the node and its ancestors are visible, and none clips it there.
+    /// Whether the node and its ancestors are visible, and none of them clips the point away.
+    bool isDrawnAt(Vec2 worldPoint) const;
+    /// The same, for a point that is also inside the node.
     bool isExposedAt(Vec2 worldPoint) const;
     /// The part of its own space outside which the node and its children are not drawn.
     virtual std::optional<Rect> clipBox() const { return std::nullopt; }

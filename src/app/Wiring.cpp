@@ -1,0 +1,50 @@
+#include "app/Wiring.h"
+
+#include "net/LinkHooks.h"
+#include "platform/PlatformHooks.h"
+#include "screens/common/Screen.h"
+#include "screens/lobby/LobbyLayer.h"
+#include "screens/start/LoadingLayer.h"
+#include "screens/start/PrepareLayer.h"
+#include "toolkit/WaitingLayer.h"
+
+namespace jinhua {
+
+using namespace engine;
+
+namespace {
+
+Ref<Scene> buildScene(eGameScene scene) {
+    switch (scene) {
+        case SCENE_PREPARE: return PrepareLayer::scene();
+        case SCENE_LOBBY: return LobbyLayer::scene();
+        case SCENE_LOADING: return LoadingLayer::scene();
+        default: return nullptr;
+    }
+}
+
+void showReconnectPanel() {
+    if (!director().runningScene()) return;
+    const Scene* const scene = SceneManage::SWitchToScene(SCENE_PREPARE, ANIM_FADE, 0.5f);
+    scene->childAs<PrepareLayer>(TAG_MAIN_LAYER)->openReconnect();
+}
+
+}  // namespace
+
+void wireLayers() {
+    SceneManage::setFactory(buildScene);
+
+    linkHooks() = {
+        .showWaiting = WaitingLayer::show,
+        .removeWaiting = WaitingLayer::removeOne,
+        .connectionLost = showReconnectPanel,
+    };
+
+    platformHooks() = {
+        .chargeManager = [] { return &chargeManager(); },
+        .userId = [] { return controlCenter().qjwyid; },
+        .headImagePath = [folder = controlCenter().getHeadImagePath()] { return folder; },
+    };
+}
+
+}  // namespace jinhua
