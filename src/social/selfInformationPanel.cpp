@@ -1,0 +1,7 @@
+#include "social/selfInformationPanel.h"
+
+namespace jinhua {
+
+selfInformationPanel::selfInformationPanel() = default;
+
+}  // namespace jinhua
