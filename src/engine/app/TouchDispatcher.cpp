@@ -4,17 +4,35 @@
 
 namespace engine {
 
+std::vector<Ref<Node>> TouchDispatcher::inAskingOrder(Node& scene, Vec2 point) {
+    const auto byPriority = [](const Ref<Node>& left, const Ref<Node>& right) {
+        const Node::TouchHandler& a = *left->touchHandler_;
+        const Node::TouchHandler& b = *right->touchHandler_;
+        return a.priority != b.priority ? a.priority < b.priority : a.registration > b.registration;
+    };
+    const auto isMultiTouch = [](const Ref<Node>& node) {
+        return node->touchHandler_->priority == priority::kMultiTouch;
+    };
+
+    // From the top of the picture down; the modal nodes cut that into runs, each sorted by itself.
+    std::vector<Ref<Node>> handlers = scene.collect(listens);
+    std::ranges::reverse(handlers);
+    auto run = handlers.begin();
+    for (auto node = run; node != handlers.end(); ++node) {
+        if (!(*node)->modal_ || !(*node)->isDrawnAt(point)) continue;
+        std::sort(run, node, byPriority);
+        run = node + 1;
+    }
+    std::sort(run, handlers.end(), byPriority);
+    std::ranges::stable_partition(handlers, std::not_fn(isMultiTouch));
+    return handlers;
+}
+
 void TouchDispatcher::began(Node& scene, Vec2 point) {
     cancel();
     touch_ = {point, point, point};
 
-    std::vector<Ref<Node>> handlers = scene.collect(listens);
-    std::ranges::sort(handlers, [](const Ref<Node>& left, const Ref<Node>& right) {
-        const Node::TouchHandler& a = *left->touchHandler_;
-        const Node::TouchHandler& b = *right->touchHandler_;
-        return a.priority != b.priority ? a.priority < b.priority : a.registration > b.registration;
-    });
-    for (const Ref<Node>& node : handlers) {
+    for (const Ref<Node>& node : inAskingOrder(scene, point)) {
         if (!listens(*node)) continue;
         const bool swallows = node->touchHandler_->swallows;
         if (!node->ccTouchBegan(touch_)) continue;

@@ -15,6 +15,7 @@ public:
 
 private:
     static bool listens(const Node& node) { return node.isInScene() && node.touchHandler_; }
+    static std::vector<Ref<Node>> inAskingOrder(Node& scene, Vec2 point);
     void tell(const std::vector<Ref<Node>>& takers, void (Node::*callback)(const Touch&), Vec2 point);
 
     Touch touch_;

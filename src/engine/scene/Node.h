@@ -29,6 +29,7 @@ struct Touch {
 };
 
 /// Who is asked for a touch first: the lower number, and among equals the later to enter the scene.
+/// Priorities do not reach across a modal node (see `Node::setModal`).
 namespace priority {
 inline constexpr int kMenu = -128;
 inline constexpr int kTableView = 0;
@@ -173,6 +174,9 @@ public:
     void enableTouch(int priority, bool swallows = true);
     /// A handler that comes last and gets what nobody swallowed.
     void enableMultiTouch() { enableTouch(priority::kMultiTouch, false); }
+    /// While it is visible, a modal handler is asked after those in it or drawn over it, and before all that
+    /// are drawn beneath it, whatever their priorities. What it swallows never reaches a covered widget.
+    void setModal(bool modal) { modal_ = modal; }
     void disableTouch() { touchHandler_.reset(); }
     /// The back key goes to every node that asked for it.
     void enableBackKey() { wantsBackKey_ = true; }
@@ -229,6 +233,7 @@ private:
     bool visible_ = true;
     bool placedByCorner_ = false;
     bool inScene_ = false;
+    bool modal_ = false;
     bool wantsBackKey_ = false;
     int tag_ = kNoTag;
     int z_ = 0;

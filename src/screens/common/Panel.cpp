@@ -8,6 +8,7 @@ using namespace engine;
 
 Panel::Panel(std::optional<int> touchPriority) {
     if (touchPriority) enableTouch(*touchPriority);
+    setModal(true);
 }
 
 Sprite* Panel::addButton(Node* parent, const std::string& picture, Vec2 position, int tag, PressLook look,

@@ -8,8 +8,9 @@ namespace jinhua {
 
 /// The base of every screen and pop-up panel: a layer with buttons and observers.
 ///
-/// Its buttons answer touches by themselves. It hears notifications from its construction until it leaves
-/// the scene, so a reply that comes after it has closed is dropped.
+/// It is modal: the panel that is drawn on top takes the touches, after the widgets in it, and passes on only
+/// those that its `ccTouchBegan` declines. Its buttons answer touches by themselves. It hears notifications
+/// from its construction until it leaves the scene, so a reply that comes after it has closed is dropped.
 class Panel : public engine::Layer {
 public:
     /// The touch priority of most screens and panels.

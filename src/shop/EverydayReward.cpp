@@ -1,0 +1,7 @@
+#include "shop/EverydayReward.h"
+
+namespace jinhua {
+
+EverydayReward::EverydayReward() : Panel(std::nullopt) {}
+
+}  // namespace jinhua

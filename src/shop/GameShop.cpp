@@ -1,0 +1,7 @@
+#include "shop/GameShop.h"
+
+namespace jinhua {
+
+GameShop::GameShop(int) {}
+
+}  // namespace jinhua
