@@ -1,11 +1,22 @@
 #include "server/LocalServer.h"
 
+#include "server/Lounge.h"
 #include "server/account/ComputerAccounts.h"
 #include "server/account/Logins.h"
 #include "server/account/Profiles.h"
 #include "server/core/World.h"
 
 namespace server {
+namespace {
+
+std::vector<PlayerId> idsOf(const std::vector<Account*>& players) {
+    std::vector<PlayerId> ids;
+    ids.reserve(players.size());
+    for (const Account* player : players) ids.push_back(player->id);
+    return ids;
+}
+
+}  // namespace
 
 /// The world, then the features, which need an open world and end before it.
 struct LocalServer::Parts {
@@ -15,12 +26,16 @@ struct LocalServer::Parts {
         createComputerAccounts(world.accounts());
         logins.emplace(world);
         profiles.emplace(world);
-        return std::nullopt;
+
+        std::optional<RuleBook> rules = RuleBook::load(world.options().assetsDir);
+        if (!rules) return "cannot read the tasks and gift prices in " + world.options().assetsDir;
+        return lounge.emplace(world, std::move(*rules)).web.open();
     }
 
     World world;
     std::optional<Logins> logins;
     std::optional<Profiles> profiles;
+    std::optional<Lounge> lounge;
 };
 
 LocalServer::LocalServer(Options options) : parts_(std::make_unique<Parts>(std::move(options))) {}
@@ -51,9 +66,13 @@ void LocalServer::stop() {
 
 std::vector<PlayerId> LocalServer::onlinePeople() {
     std::vector<PlayerId> ids;
-    withWorld([&](World& world) {
-        for (const Account* player : world.onlinePeople()) ids.push_back(player->id);
-    });
+    withWorld([&](World& world) { ids = idsOf(world.onlinePeople()); });
+    return ids;
+}
+
+std::vector<PlayerId> LocalServer::computerPlayers() {
+    std::vector<PlayerId> ids;
+    withWorld([&](World& world) { ids = idsOf(world.computerPlayers()); });
     return ids;
 }
 
@@ -80,6 +99,12 @@ void LocalServer::dropConnections() {
 
 void LocalServer::withWorld(const std::function<void(World&)>& work) {
     parts_->world.locked([&] { work(parts_->world); });
+}
+
+void LocalServer::withLounge(const std::function<void(Lounge&)>& work) {
+    parts_->world.locked([&] {
+        if (parts_->lounge) work(*parts_->lounge);
+    });
 }
 
 }  // namespace server

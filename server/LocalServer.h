@@ -14,6 +14,7 @@
 namespace server {
 
 class World;
+struct Lounge;
 
 /// The master, game, web, photo and update servers in one, for one machine.
 /// Drive it either with `run` on a thread of its own, or with `poll` once a frame.
@@ -38,6 +39,7 @@ public:
 
     /// The people who are logged in, oldest account first.
     std::vector<PlayerId> onlinePeople();
+    std::vector<PlayerId> computerPlayers();
     /// A copy; a blank account for an unknown id.
     Account account(PlayerId id);
     /// The client is not told: it sees the change at its next login.
@@ -46,6 +48,8 @@ public:
     void sendAs(PlayerId id, const Writer& request);
     void dropConnections();
     void withWorld(const std::function<void(World&)>& work);
+    /// Reaches photo reviews, friendships, payments and the update on offer.
+    void withLounge(const std::function<void(Lounge&)>& work);
 
 private:
     struct Parts;

@@ -58,6 +58,8 @@ void createComputerAccounts(Accounts& accounts) {
         account.accountFlags = kPhotoUploaded | kNameChosen;
         account.diamonds = character.vipLevel * 40;
         account.likes = character.level * character.level * 3;
+        for (int kind = 0; kind < kGiftKinds; ++kind)
+            account.giftCounts[kind] = character.level / (2 + kind * 2);
         account.totalPlayCount = character.level * 60;
         account.totalWinCount = character.level * 14;
     }
