@@ -4,7 +4,11 @@
 #include "server/account/ComputerAccounts.h"
 #include "server/account/Logins.h"
 #include "server/account/Profiles.h"
+#include "server/bets/FruitMachine.h"
+#include "server/bets/SideBet.h"
+#include "server/core/Plist.h"
 #include "server/core/World.h"
+#include "server/table/CardRooms.h"
 
 namespace server {
 namespace {
@@ -26,15 +30,37 @@ struct LocalServer::Parts {
         createComputerAccounts(world.accounts());
         logins.emplace(world);
         profiles.emplace(world);
+        if (auto error = startGames()) return error;
 
         std::optional<RuleBook> rules = RuleBook::load(world.options().assetsDir);
         if (!rules) return "cannot read the tasks and gift prices in " + world.options().assetsDir;
         return lounge.emplace(world, std::move(*rules)).web.open();
     }
 
+    std::optional<std::string> startGames() {
+        const std::string levelsPath = world.assetPath("exp.plist");
+        const Plist levelList = readPlist(levelsPath).value_or(Plist{});
+        std::vector<int> levels;
+        for (const Plist& level : levelList.items) levels.push_back(level.number());
+        if (levels.empty()) return "cannot read " + levelsPath;
+
+        const std::string spinsPath = world.assetPath("refer_sgj_zj.csv");
+        std::vector<Spin> spins = readSpinTable(spinsPath);
+        if (spins.empty()) return "cannot read " + spinsPath;
+
+        rooms.emplace(world, computers, std::move(levels));
+        sideBet.emplace(world, computers);
+        fruitMachine.emplace(world, computers, std::move(spins));
+        return std::nullopt;
+    }
+
     World world;
+    ComputerSettings computers;
     std::optional<Logins> logins;
     std::optional<Profiles> profiles;
+    std::optional<CardRooms> rooms;
+    std::optional<SideBet> sideBet;
+    std::optional<FruitMachine> fruitMachine;
     std::optional<Lounge> lounge;
 };
 
@@ -95,6 +121,61 @@ void LocalServer::sendAs(PlayerId id, const Writer& request) {
 
 void LocalServer::dropConnections() {
     withWorld([](World& world) { world.dropConnections(); });
+}
+
+void LocalServer::setComputerPlayers(const ComputerSettings& settings) {
+    withWorld([&](World&) { parts_->computers = settings; });
+}
+
+std::array<PlayerId, kSeats> LocalServer::tableSeats(PlayerId id) {
+    std::array<PlayerId, kSeats> ids{};
+    ids.fill(kNobody);
+    editAccount(id, [&](const Account& player) {
+        const Table* table = parts_->rooms->tableOf(player);
+        for (int seat = 0; table && seat < kSeats; ++seat) {
+            if (const Account* occupant = table->occupants()[seat]) ids[seat] = occupant->id;
+        }
+    });
+    return ids;
+}
+
+bool LocalServer::kickByComputer(PlayerId id) {
+    bool kicked = false;
+    editAccount(id, [&](const Account& victim) {
+        for (Account* kicker : parts_->world.tablemates(victim)) {
+            if (!kicker->computer) continue;
+            ++kicker->bag[kKickCard];
+            kicker->vipLevel = std::max(kicker->vipLevel, victim.vipLevel);
+            Table& table = *parts_->rooms->tableOf(victim);
+            kicked = table.kick(*kicker, id, table.seatOf(victim)) == kOk;
+            return;
+        }
+    });
+    return kicked;
+}
+
+bool LocalServer::stackDeal(const std::map<int, std::string>& hands, std::optional<int> banker) {
+    if (banker && (*banker < 0 || *banker >= kSeats)) return false;
+    StackedDeal deal{.banker = banker};
+    for (const auto& [seat, text] : hands) {
+        const std::optional<Cards> cards = parseCards(text);
+        if (!cards) return false;
+        deal.hands[seat] = *cards;
+    }
+    withWorld([&](World&) { parts_->rooms->stackDeal(deal); });
+    return true;
+}
+
+bool LocalServer::stackSideBetHand(const std::string& cards) {
+    const std::optional<Cards> hand = parseCards(cards);
+    if (hand) withWorld([&](World&) { parts_->sideBet->stackHand(*hand); });
+    return hand.has_value();
+}
+
+bool LocalServer::stackFruitMachineRow(int row) {
+    bool stacked = false;
+    withWorld([&](World&) { stacked = parts_->fruitMachine->stackRow(row); });
+    return stacked;
 }
 
 void LocalServer::withWorld(const std::function<void(World&)>& work) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +49,21 @@ public:
     /// Handles `request` as if that player, who may be a computer player, had sent it.
     void sendAs(PlayerId id, const Writer& request);
     void dropConnections();
+
+    void setComputerPlayers(const ComputerSettings& settings);
+    /// Who sits on each seat of the player's table, `kNobody` for a free one. A person who finds a table
+    /// empty gets seat 0, and the computer players take the next ones.
+    std::array<PlayerId, kSeats> tableSeats(PlayerId id);
+    /// A computer player at the same table is given what it takes, and kicks this player; false when refused.
+    bool kickByComputer(PlayerId id);
+
+    /// Each of these fixes one coming draw, in the order of the calls, and is false for cards or a row that
+    /// do not exist. Cards are written as on the wire, "14,A|13,A|12,A". `hands` is by seat; the seat after
+    /// the banker's moves first.
+    bool stackDeal(const std::map<int, std::string>& hands, std::optional<int> banker = std::nullopt);
+    bool stackSideBetHand(const std::string& cards);
+    bool stackFruitMachineRow(int row);
+
     void withWorld(const std::function<void(World&)>& work);
     /// Reaches photo reviews, friendships, payments and the update on offer.
     void withLounge(const std::function<void(Lounge&)>& work);

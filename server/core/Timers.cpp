@@ -2,8 +2,8 @@
 
 namespace server {
 
-Timers::Handle Timers::after(double seconds, Callback callback) {
-    const Handle handle{clock_() + toMicros(seconds), ++serial_};
+Timers::Handle Timers::at(int64_t micros, Callback callback) {
+    const Handle handle{micros, ++serial_};
     pending_.emplace(handle, std::move(callback));
     return handle;
 }
@@ -24,9 +24,9 @@ std::optional<int64_t> Timers::microsUntilNext() const {
     return pending_.begin()->first.first - clock_();
 }
 
-void Timer::start(double seconds, Timers::Callback callback) {
+void Timer::startAt(int64_t micros, Timers::Callback callback) {
     cancel();
-    handle_ = timers_.after(seconds, [this, callback = std::move(callback)] {
+    handle_ = timers_.at(micros, [this, callback = std::move(callback)] {
         handle_.reset();
         callback();
     });

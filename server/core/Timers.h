@@ -23,7 +23,11 @@ public:
 
     explicit Timers(std::function<int64_t()> clock) : clock_(std::move(clock)) {}
 
-    Handle after(double seconds, Callback callback);
+    Handle after(double seconds, Callback callback) {
+        return at(now() + toMicros(seconds), std::move(callback));
+    }
+    Handle at(int64_t micros, Callback callback);
+    int64_t now() const { return clock_(); }
     /// Does nothing for a timer that has fired.
     void cancel(Handle handle) { pending_.erase(handle); }
 
@@ -45,7 +49,10 @@ public:
     Timer& operator=(const Timer&) = delete;
     ~Timer() { cancel(); }
 
-    void start(double seconds, Timers::Callback callback);
+    void start(double seconds, Timers::Callback callback) {
+        startAt(timers_.now() + toMicros(seconds), std::move(callback));
+    }
+    void startAt(int64_t micros, Timers::Callback callback);
     void cancel();
     bool pending() const { return handle_.has_value(); }
 

@@ -108,6 +108,12 @@ std::vector<Account*> World::computerPlayers() {
     return players;
 }
 
+std::vector<Account*> World::idleComputerPlayers() {
+    std::vector<Account*> players = computerPlayers();
+    std::erase_if(players, [this](const Account* player) { return tables_.contains(player->id); });
+    return players;
+}
+
 void World::send(const Account& to, const Writer& message) {
     const auto found = connections_.find(to.id);
     if (found != connections_.end()) found->second->send(message);
@@ -117,6 +123,10 @@ void World::broadcast(const Writer& message, const Account* except) {
     for (const auto& [id, connection] : connections_) {
         if (connection->player != except) connection->send(message);
     }
+}
+
+void World::reportCredit(const Account& to, int64_t coins) {
+    if (coins > 0) send(to, Writer(MSG_HUO_DONG_REWARD).text(13, 100, std::to_string(coins) + ",0"));
 }
 
 std::optional<int> World::tableOf(const Account& player) const {

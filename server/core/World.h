@@ -65,6 +65,8 @@ public:
     /// The people who are connected, in the order of their ids.
     std::vector<Account*> onlinePeople() const;
     std::vector<Account*> computerPlayers();
+    /// Those that sit at no table.
+    std::vector<Account*> idleComputerPlayers();
 
     /// Nothing is sent to a computer player or to someone offline.
     void send(const Account& to, const Writer& message);
@@ -72,6 +74,9 @@ public:
         send(to, statusMessage(code, result));
     }
     void broadcast(const Writer& message, const Account* except = nullptr);
+    /// Has the client add, without showing anything, coins that the account was paid and that no reply will
+    /// tell it of.
+    void reportCredit(const Account& to, int64_t coins);
 
     /// The number of the card table that the player sits at.
     std::optional<int> tableOf(const Account& player) const;
