@@ -1,10 +1,17 @@
 #include "screens/common/Prompt.h"
 
 #include "engine/scene/Build.h"
+#include "toolkit/BaseDraw.h"
 
 namespace jinhua {
 
 using namespace engine;
+
+namespace {
+
+constexpr int kBehindTheBoard = -2;
+
+}  // namespace
 
 Prompt* Prompt::open(Node* host, int tag, const std::string& text, const std::vector<Choice>& choices,
                      int touchPriority) {
@@ -14,6 +21,7 @@ Prompt* Prompt::open(Node* host, int tag, const std::string& text, const std::ve
 
 Prompt::Prompt(const std::string& text, const std::vector<Choice>& choices, int touchPriority)
     : Panel(touchPriority), board_(addSprite(this, "other/tishimianban.png", centre())) {
+    addDimmer(this, 0.4f, kBehindTheBoard);
     addLabel(board_, text, bold(30), {360, 360}, kNoTag, anchor::kTopLeft)->setBox({480, 120});
 
     int tag = 0;

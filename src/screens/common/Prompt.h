@@ -4,7 +4,7 @@
 
 namespace jinhua {
 
-/// The hostess's board in the middle of the screen: a text and a button or two. It is modal, and only a
+/// The notice board in the middle of the screen: a text and a button or two. It is modal, and only a
 /// button closes it.
 class Prompt : public Panel {
 public:

@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "engine/core/Utf8.h"
+#include "engine/services/Files.h"
+#include "support/Stage.h"
+#include "support/basics/LogCapture.h"
+#include "support/basics/Pictures.h"
+
+namespace engine {
+namespace {
+
+using Pictures = support::Stage;
+
+TEST_F(Pictures, AFrameComesBeforeAFileAndIsDecodedOnce) {
+    const support::TempDir folder;
+    const std::string file = support::plainPicture(folder, "file.png", 10, 10);
+    textures::addFrame(file, support::plainPicture(folder, "frame.png", 20, 20));
+    EXPECT_EQ(textures::find(file)->size(), Size(20, 20));
+    textures::removeFrame(file);
+
+    const TexturePtr first = textures::find(file);
+    support::plainPicture(folder, "file.png", 30, 30);
+    EXPECT_EQ(textures::find(file), first);
+    forgetPicture(file);
+    EXPECT_EQ(textures::find(file)->size(), Size(30, 30));
+}
+
+TEST_F(Pictures, AMissingOrBrokenOneDrawsNothingAndIsLoggedOnce) {
+    const support::TempDir folder;
+    const std::string whole = *files::read(support::plainPicture(folder, "whole.png", 50, 50));
+    const std::string cut = folder.write("cut.png", whole.substr(0, whole.size() - 5));
+    EXPECT_TRUE(isWholePicture(whole));
+    EXPECT_FALSE(isWholePicture(*files::read(support::plainPicture(folder, "huge.png", 5000, 1))));
+
+    Layer* const layer = runEmptyScene();
+    expectedMissing = {cut, "nowhere.png"};
+    int lines = 0;
+    log::setSink([&](log::Level, const std::string&) { ++lines; });
+    for (const std::string& name : {cut, cut, std::string("nowhere.png")}) addSprite(layer, name, {0, 0});
+    log::setSink({});
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(render().at(0, 639), kBlack);
+}
+
+std::vector<std::string> linesOf(const TextLayout& layout) {
+    std::vector<std::string> lines;
+    float y = -1;
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        if (std::exchange(y, glyph.cell.y) != glyph.cell.y) lines.emplace_back();
+        lines.back() += utf8::encode({&glyph.character, 1});
+    }
+    return lines;
+}
+
+TEST(Text, WrapsBetweenCharactersButNotInsideWordsOrBeforePunctuation) {
+    using Lines = std::vector<std::string>;
+    const auto wrapped = [](const char* text) { return linesOf(fitText(text, regular(20), {{80, 0}})); };
+    EXPECT_EQ(wrapped("一二三四五六"), (Lines{"一二三四", "五六"}));
+    EXPECT_EQ(wrapped("一二三四，五"), (Lines{"一二三", "四，五"}));
+    EXPECT_EQ(wrapped("一二10000三"), (Lines{"一二", "10000三"}));
+    EXPECT_EQ(wrapped("一\n二"), (Lines{"一\n", "二"}));
+    EXPECT_EQ(fitText("一二", regular(20), {{80, 100}, HAlign::Right, VAlign::Centre}).glyphs[0].cell,
+              Vec2(40, 38));
+}
+
+TEST(Text, ThatIsTooLongShrinksAndThenEndsInAnEllipsis) {
+    EXPECT_EQ(linesOf(fitText("一二三四五", regular(30), {.maxWidth = 120})).front(), "一二三四五");
+    const TextLayout cut = fitText("一二三四五六七八", regular(30), {.maxWidth = 120});
+    EXPECT_EQ(linesOf(cut).front(), "一二三四五…");
+    EXPECT_LE(cut.size.width, 120);
+    EXPECT_LE(fitText(std::string(100'000, '\xFF'), regular(30), {}).size.width, 4000);
+    EXPECT_EQ(linesOf(fitText(std::string(500, 'x'), regular(30), {{100, 50}})).size(), 2u);
+}
+
+struct LargeWindow : support::Stage {
+    LargeWindow() : Stage({1920, 1280}) {}
+};
+
+TEST_F(LargeWindow, TextIsRasterisedAtTheRealScale) {
+    addLabel(runEmptyScene(), "金花", bold(40), {}, kNoTag, anchor::kBottomLeft);
+    const Image shown = render();
+    const Image sharp = rasteriseText(fitText("金花", bold(80), {}), {1, 1});
+    int different = 0;
+    for (int y = 0; y < sharp.height; ++y) {
+        for (int x = 0; x < sharp.width; ++x) {
+            different += std::abs(shown.at(x, shown.height - sharp.height + y).r - sharp.at(x, y).a) > 4;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_FALSE(std::ranges::all_of(sharp.pixels, [](uint32_t pixel) { return pixel >> 24 == 0; }));
+}
+
+}  // namespace
+}  // namespace engine
