@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "server/social/Board.h"
+
 namespace server {
 namespace {
 
@@ -175,12 +177,7 @@ int FruitMachine::chat(const Account& player, const std::string& line) {
     if (world_.micros() < silentUntil) return kTooFast;
     silentUntil = world_.micros() + toMicros(kChatPauseSeconds);
 
-    const size_t nameSize = player.name.size();
-    const Writer push = Writer(MSG_OTHER_LA_BA)
-                            .u8(13, std::ssize(player.name))
-                            .text(14, nameSize, player.name)
-                            .u16(14 + nameSize, std::ssize(line))
-                            .text(16 + nameSize, line.size(), line);
+    const Writer push = linePush(MSG_OTHER_LA_BA, player, signedBy(player, line, ":"));
     for (const Account* other : world_.onlinePeople()) {
         if (other != &player && isHere(*other)) world_.send(*other, push);
     }

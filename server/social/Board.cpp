@@ -35,6 +35,8 @@ constexpr Notice kNotices[] = {
      "打开“免费金币”，在“兑换码”一页输入，立得8888金币。每位玩家限领一次。"},
 };
 
+}  // namespace
+
 Writer linePush(MessageCode code, const Account& sender, const std::string& line) {
     const size_t nameSize = sender.name.size();
     return Writer(code)
@@ -44,13 +46,10 @@ Writer linePush(MessageCode code, const Account& sender, const std::string& line
         .text(16 + nameSize, line.size(), line);
 }
 
-/// Readers see only the line, which therefore has to begin with the name of its real sender.
-std::string signedBy(const Account& sender, const std::string& line) {
-    const std::string signature = sender.displayName() + "：";
+std::string signedBy(const Account& sender, const std::string& line, const char* colon) {
+    const std::string signature = sender.displayName() + colon;
     return line.starts_with(signature) ? line : signature + line;
 }
-
-}  // namespace
 
 void announce(World& world, BoardEvent event, const std::string& name, int64_t amount) {
     // In these the client drops the first and the last byte of the name.
@@ -81,7 +80,7 @@ int Board::blowHorn(Account& player, const Reader& in) {
     if (line.empty()) return kRefused;
     if (player.level < kHornLevel) return kLevelTooLow;
     if (player.coins < kHornFortune || !charge(player, kHornPrice)) return kCannotAfford;
-    world_.broadcast(linePush(MSG_OTHER_LA_BA, player, signedBy(player, line)), &player);
+    world_.broadcast(linePush(MSG_OTHER_LA_BA, player, signedBy(player, line, "：")), &player);
     return kOk;
 }
 

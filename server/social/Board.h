@@ -21,6 +21,11 @@ enum class BoardEvent {
     Wedding,
 };
 
+/// A horn line or an announcement, as its readers get it.
+Writer linePush(MessageCode code, const Account& sender, const std::string& line);
+/// Readers see only the line, which therefore has to begin with the name of its real sender.
+std::string signedBy(const Account& sender, const std::string& line, const char* colon);
+
 /// Puts a piece of news on everyone's horn strip.
 void announce(World& world, BoardEvent event, const std::string& name, int64_t amount = 0);
 

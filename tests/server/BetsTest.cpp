@@ -145,7 +145,7 @@ TEST_F(BetsTest, OnlyIdlePlayersAreInvitedToTheMachineAndOnlyThoseInItHearItsCha
     const Writer line = Writer(MSG_SGJ_TABLE_CHAT).text(13, 750, "大家好");
     EXPECT_EQ(talker.ask(line).status(), 0);
     EXPECT_EQ(talker.ask(line).status(), 12);
-    EXPECT_TRUE(inside.expect(MSG_OTHER_LA_BA).bytes.ends_with("大家好"));
+    EXPECT_TRUE(inside.expect(MSG_OTHER_LA_BA).bytes.ends_with(std::to_string(talker.id) + ":大家好"));
 
     watchMachine(inside, 40);
     EXPECT_EQ(idle.takeAll().size(), 20U);

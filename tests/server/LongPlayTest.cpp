@@ -143,7 +143,7 @@ protected:
 };
 
 TEST_F(LongPlayTest, CoinsAreConservedAndNoTableStalls) {
-    constexpr int kHands = 2000;
+    constexpr int kHands = 3000;
     constexpr int kPeople = 7;
     constexpr int64_t kFortune = 1'000'000'000;
     options.dataDir.clear();
