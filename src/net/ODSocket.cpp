@@ -21,9 +21,11 @@ namespace {
 
 /// One for the process, because a signal does not say which socket raised it.
 std::atomic<bool> pipeBroken = false;
+/// The signal goes to the thread that wrote. A broken pipe elsewhere in the process says nothing of the link.
+thread_local std::atomic<bool> sending = false;
 
 void notePipeBroken(int /*signal*/) {
-    pipeBroken = true;
+    if (sending) pipeBroken = true;
 }
 
 void catchSigpipe() {
@@ -62,6 +64,7 @@ bool ODSocket::Connect(const std::string& address, uint16_t port, int limitMs) {
 
 size_t ODSocket::Send(std::string_view bytes) {
     size_t sent = 0;
+    sending = true;
     while (sent < bytes.size() && isConnected()) {
         const ssize_t count = send(descriptor_, bytes.data() + sent, bytes.size() - sent, 0);
         if (count > 0) {
@@ -72,6 +75,7 @@ size_t ODSocket::Send(std::string_view bytes) {
             break;
         }
     }
+    sending = false;
     return sent;
 }
 

@@ -30,8 +30,27 @@ int64_t edgyNumber(FuzzedDataProvider& input) {
         {kMe, kAnn, kBob, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN, input.ConsumeIntegral<int32_t>()});
 }
 
+/// Every data form, and the kinds of seat push and action that a damaged byte would seldom hit.
+const std::vector<Wire>& wellFormedMessages() {
+    static const std::vector<Wire> messages = [] {
+        std::vector<Wire> all = dataMessages();
+        for (int code : {MSG_SELF_ACTION, MSG_OTHER_ACTION}) {
+            for (int mode = ACTION_GENZHU; mode <= ACTION_QUANYA; ++mode) {
+                all.push_back(comparison(code, 2, 0, 4).u8(14, mode));
+            }
+            for (int result : {RESULT_WRONG_STATE, RESULT_NOT_YOUR_TURN, RESULT_SEAT_FOLDED}) {
+                all.push_back(action(code, ACTION_GENZHU, 0).u8(13, result).i32(105, 1).i32(109, 4));
+            }
+        }
+        for (int change : {SMALL_MSG_JUSHOU, SMALL_MSG_LIKAI}) all.push_back(seatPush(change, kAnn, 2));
+        all.emplace_back(MSG_CONNECTION_LOST, 13);
+        return all;
+    }();
+    return messages;
+}
+
 Wire damagedMessage(FuzzedDataProvider& input) {
-    static const std::vector<Wire> samples = dataMessages();
+    const std::vector<Wire>& samples = wellFormedMessages();
     Wire message = samples[input.ConsumeIntegralInRange<size_t>(0, samples.size() - 1)];
     for (int edits = input.ConsumeIntegralInRange(0, 7); edits > 0 && message.size() > 13; --edits) {
         const size_t offset = input.ConsumeIntegralInRange<size_t>(13, message.size() - 1);
@@ -52,8 +71,8 @@ SocketRequest anyRequest(FuzzedDataProvider& input) {
     SocketRequest request{input.ConsumeIntegralInRange(0, kLastCode)};
     const int64_t number = edgyNumber(input);
     const int64_t id = edgyNumber(input);
-    for (const char* key : {"iActionMode", "iMode", "messageIndex", "iCharNumber", "cJBorYB", "giftID", "iTaskIndex",
-                            "iWupinNumber", "iModeType", "iDHSort", "type"}) {
+    for (const char* key : {"iActionMode", "iMode", "messageIndex", "iCharNumber", "cJBorYB", "giftID",
+                            "iTaskIndex", "iWupinNumber", "iModeType", "iDHSort", "type"}) {
         request.params.set(key, number);
     }
     for (const char* key : {"iqjwyid", "lcharqjwyid", "lzdqjwyid", "roleID"}) request.params.set(key, id);
@@ -69,7 +88,8 @@ void playStep(FuzzedDataProvider& input, ControlCenter& model) {
         case 3: return model.postResponse({input.ConsumeRandomLengthString(64)});
         case 4: {
             const int code = input.ConsumeIntegralInRange(0, kLastCode);
-            return model.postResponse(Wire::status(code, input.ConsumeIntegral<uint8_t>()));
+            const int result = input.ConsumeBool() ? input.ConsumeIntegralInRange(-1, 62) : 0;
+            return model.postResponse(Wire::status(code, result));
         }
         case 5: {
             const int code = input.ConsumeIntegralInRange(0, kLastCode);
@@ -105,6 +125,15 @@ void playScript(FuzzedDataProvider& input) {
         playStep(input, model);
         checkTable(model);
         engine::collectGarbage();
+    }
+    // Whatever state the script has left, every handler must cope with it.
+    for (int code = 0; code <= kLastCode; ++code) model.postResponse(Wire::status(code, RESULT_OK));
+    for (const Wire& message : wellFormedMessages()) {
+        const int code = message.code();
+        const bool startsAfresh = code == MSG_GAME_SERVER_LOGIN || code == MSG_ENTER_ROOM ||
+                                  code == MSG_TABLE_INFO || code == MSG_EXIT_ROOM;
+        if (!startsAfresh) model.postResponse(message);
+        checkTable(model);
     }
     GlobalClient::destroyInstance();
     engine::collectGarbage();

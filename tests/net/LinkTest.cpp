@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <csignal>
 #include <future>
 
 #include "net/Loopback.h"
@@ -165,6 +166,7 @@ TEST_F(Link, AResetIsNoticedByTheNextWriteAndDoesNotSpinMeanwhile) {
     EXPECT_EQ(log.count("信号断了"), 1);
 
     connectToGame();
+    raise(SIGPIPE);  // somebody else's
     ask(MSG_HAND_UP);
     EXPECT_EQ(Wire(game.read(13)).code(), 17);
 }
@@ -174,7 +176,10 @@ TEST_F(Link, ARefusedConnectionIsALossAndLaterRequestsDoNotStall) {
     ask(MSG_IP_AND_PORT);
     frame();
     EXPECT_EQ(losses, 1);
-    EXPECT_LT(timeOf([&] { for (int i = 0; i < 8; ++i) ask(MSG_HAND_UP); }), 1s);
+    EXPECT_LT(timeOf([&] {
+                  for (int i = 0; i < 8; ++i) ask(MSG_HAND_UP);
+              }),
+              1s);
 }
 
 TEST_F(Link, AServerThatNeverAnswersIsGivenUpAfterThreeSeconds) {

@@ -24,7 +24,7 @@ std::vector<Ref<Node>> TouchDispatcher::inAskingOrder(Node& scene, Vec2 point) {
         run = node + 1;
     }
     std::sort(run, handlers.end(), byPriority);
-    std::ranges::stable_partition(handlers, std::not_fn(isMultiTouch));
+    std::stable_partition(handlers.begin(), handlers.end(), std::not_fn(isMultiTouch));
     return handlers;
 }
 

@@ -34,7 +34,9 @@ struct Action {
     int64_t coinsAfter;
 
     bool isCompare() const { return mode == ACTION_BIPAI; }
-    bool hasValidSeats() const { return isSeat(seat) && (!isCompare() || (isSeat(argument) && isSeat(losingSeat))); }
+    bool hasValidSeats() const {
+        return isSeat(seat) && (!isCompare() || (isSeat(argument) && isSeat(losingSeat)));
+    }
 };
 
 Action readAction(const MessageReader& in) {
@@ -138,7 +140,8 @@ Reply foldedByServer(const MessageReader& in, const Action& action, ControlCente
 Reply ownActionRefused(const MessageReader& in, const Action& action, ControlCenter& model) {
     logActionResult(MSG_SELF_ACTION, action.result);
     switch (action.result) {
-        case RESULT_WRONG_STATE:  // the hand is over without the client knowing: collect any win, and catch up
+        case RESULT_WRONG_STATE:  // the hand is over without the client knowing: collect any win, and catch
+                                  // up
             model.send({MSG_SELF_REWARD}, false);
             model.send({MSG_TABLE_INFO}, false);
             return std::nullopt;
@@ -151,9 +154,10 @@ Reply ownActionRefused(const MessageReader& in, const Action& action, ControlCen
         case RESULT_SEAT_FOLDED: {  // the server folded a seat ahead instead of taking the action: ask again
             Reply reply = foldedByServer(in, action, model);
             if (reply && model.getNotLosePlayerNum() > 1 && action.foldedSeat != model.seatNum) {
-                model.send({MSG_SELF_ACTION,
-                            {{"iActionMode", model.reqActionMode}, {"iKuoZhanNumber", model.reqKuoZhanNumber}}},
-                           false);
+                model.send(
+                    {MSG_SELF_ACTION,
+                     {{"iActionMode", model.reqActionMode}, {"iKuoZhanNumber", model.reqKuoZhanNumber}}},
+                    false);
             }
             return reply;
         }
@@ -189,7 +193,7 @@ Reply ownAction(const MessageReader& in, ControlCenter& model) {
     if (look) {
         engine::Array suitsAndRanks;
         for (const PokerCard& card : *action.actorCards) {
-            suitsAndRanks.insert(suitsAndRanks.end(), {card.suit, card.rank});
+            suitsAndRanks.insert(suitsAndRanks.end(), {static_cast<uint8_t>(card.suit), card.rank});
         }
         reply.set("array", std::move(suitsAndRanks));
     }
@@ -290,8 +294,10 @@ Reply quickMessage(const MessageReader& in, ControlCenter& model) {
     const int target = in.i32(26);
     if (in.i32(18) != model.tableNum) return std::nullopt;
     if (!isSeat(seat) || !(isSeat(target) || target == kNoSeat)) return dropped(in, "no such seat");
-    Dictionary reply{
-        {"_iKjyOrBq", in.u8(13)}, {"_iNumber", in.i32(14)}, {"_iTableNum", model.tableNum}, {"_iSeatNum", seat}};
+    Dictionary reply{{"_iKjyOrBq", in.u8(13)},
+                     {"_iNumber", in.i32(14)},
+                     {"_iTableNum", model.tableNum},
+                     {"_iSeatNum", seat}};
     if (target != kNoSeat) reply.set("_iToSeatNum", target);
     return reply;
 }
@@ -300,15 +306,17 @@ Reply tableChat(const MessageReader& in, ControlCenter& model) {
     const int seat = in.i32(117);
     if (in.i32(113) != model.tableNum) return std::nullopt;
     if (!isSeat(seat)) return dropped(in, "no such seat");
-    return Dictionary{{"_schatcontent", in.text(13, 100)}, {"_iTableNum", model.tableNum}, {"_iSeatNum", seat}};
+    return Dictionary{
+        {"_schatcontent", in.text(13, 100)}, {"_iTableNum", model.tableNum}, {"_iSeatNum", seat}};
 }
 
 void kickAccepted(ControlCenter& model) {
     PackageInfo::subPackage(ITEM_TI_REN_KA, 1);
     auto& players = model.playerInfos;
     std::erase(players, model.getPlayerInfoByID(model.reqTiRenQjwyid));
-    const bool allReady = std::none_of(players.begin(), players.end(),
-                                       [](const PlayerInfo* player) { return player->status == SEAT_SEATED; });
+    const bool allReady = std::none_of(players.begin(), players.end(), [](const PlayerInfo* player) {
+        return player->status == SEAT_SEATED;
+    });
     if (model.tableStatus == TABLE_ZHUNBEI && allReady) model.tableStatus = TABLE_GAMING;
 }
 
