@@ -27,6 +27,11 @@ std::string giftName(int localId) {
     return localId >= 0 && localId < kGiftCount ? kGiftNames[localId] : "";
 }
 
+std::string giftPicture(int localId) {
+    if (localId < kRomanticGiftCount) return "langman_" + std::to_string(localId + 1) + ".png";
+    return "shehua_" + std::to_string(localId - kRomanticGiftCount + 1) + ".png";
+}
+
 ZanPack zanPack(int mode) {
     return mode >= 0 && mode < kZanPackCount ? kZanPacks[mode] : ZanPack{};
 }

@@ -11,6 +11,8 @@ constexpr int kGiftServerIDBase = 10100;
 
 /// Empty for an id that is no gift.
 std::string giftName(int localId);
+/// The romantic (lang man) and the luxury (she hua) gifts each count from 1.
+std::string giftPicture(int localId);
 
 struct ZanPack {
     int likes = 0;
