@@ -193,5 +193,75 @@ TEST_F(BalancesTest, Company) {
     deal(MSG_ANSWER_QIU_HUN, {{"iMode", 0}});
 }
 
+TEST_F(BalancesTest, HandsAgainstComputerPlayers) {
+    const auto act = [&](int action, int argument = 0) {
+        ask(MSG_SELF_ACTION, {{"iActionMode", action}, {"iKuoZhanNumber", argument}});
+    };
+    const auto isIn = [](const auto& seat) { return seat->status == 2 && !(seat->actionFlags & 2); };
+    const auto rivalSeat = [&] {
+        for (const auto& seat : model.playerInfos) {
+            if (isIn(seat) && seat->seatNum != model.seatNum) return seat->seatNum;
+        }
+        return -1;
+    };
+    // Only the winner's request brings its coins into agreement again.
+    const auto hearUntilSettled = [&] {
+        for (const server::Received& message : link->takeAll()) model.parseResponse(message.bytes);
+        if (model.getNotLosePlayerNum() == 1 && rivalSeat() < 0) ask(MSG_SELF_REWARD);
+        hear();
+    };
+
+    ask(MSG_ENTER_ROOM, {{"roomType", 3}});
+    for (int hand = 0; hand < 40 && !HasFailure(); ++hand) {
+        deal(MSG_HAND_UP);
+        while (model.tableStatus != TABLE_GAMING) wait(1);
+        ask(MSG_GAMING_ROOM);
+        for (int step = 0; model.getNotLosePlayerNum() > 1; ++step) {
+            ASSERT_LT(step, 1000) << "the client and the server disagree on whose turn it is";
+            if (model.actingSeat != model.seatNum || hand % 10 == 9) {
+                jump(1);
+            } else if (model.roundCount < 3) {
+                if (model.roundCount == 2 && hand % 2 == 0) act(ACTION_KANPAI);
+                act(hand % 3 == 0 && model.currentBet < 8000 ? ACTION_JIAZHU : ACTION_GENZHU, 8000);
+            } else {
+                model.send(
+                    {MSG_SELF_ACTION, {{"iActionMode", ACTION_BIPAI}, {"iKuoZhanNumber", rivalSeat()}}},
+                    false);
+            }
+            hearUntilSettled();
+        }
+        const server::Account kept = server->account(link->id);
+        EXPECT_EQ(std::tie(model.level, model.exp, model.totalPlayCount, model.totalWinCount, model.maxWin),
+                  std::tie(kept.level, kept.exp, kept.totalPlayCount, kept.totalWinCount, kept.maxWin));
+        wait(7);
+        model.seatCards.clear();
+        ask(MSG_TABLE_INFO);
+        EXPECT_EQ(model.tableStatus, TABLE_IDLE);
+    }
+    EXPECT_GT(model.totalWinCount, 0);
+    deal(MSG_HAND_UP);
+    deal(MSG_EXIT_ROOM);
+}
+
+TEST_F(BalancesTest, SideBetAndFruitMachine) {
+    server->stackSideBetHand("5,A|9,A|13,A");
+    server->stackFruitMachineRow(9);
+    deal(MSG_SSC_SELECT_TYPE, {{"type", 3}});
+    deal(MSG_SGJ_SELECT_TYPE, {{"type", 8}});
+    jump(16);
+    ask(MSG_SGJ_RESULT);
+    EXPECT_EQ(model.sgjMyWin, 500'000);
+    jump(105);
+    ask(MSG_SSC_RESULT);
+    EXPECT_EQ(model.sscWinType, 3);
+
+    // A win that the client never asks for.
+    wait(9);
+    server->stackSideBetHand("5,A|5,B|13,A");
+    deal(MSG_SSC_SELECT_TYPE, {{"type", 5}});
+    jump(120);
+    wait(10);
+}
+
 }  // namespace
 }  // namespace jinhua
