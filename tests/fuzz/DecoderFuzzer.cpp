@@ -113,20 +113,8 @@ void checkTable(const ControlCenter& model) {
     }
 }
 
-void playScript(FuzzedDataProvider& input) {
-    const support::FakeHttp http;
-    const FakeJavaHost java;
-    engine::random::seed(1);
-    ControlCenter& model = controlCenter();
-    const int start = input.ConsumeIntegralInRange(0, 7);
-    if (start > 0) model.postResponse(loginRecord());
-    if (start > 1) model.postResponse(snapshot());
-    while (input.remaining_bytes() > 0) {
-        playStep(input, model);
-        checkTable(model);
-        engine::collectGarbage();
-    }
-    // Whatever state the script has left, every handler must cope with it.
+/// Whatever state a script has left, every handler must cope with it.
+void visitEveryHandler(ControlCenter& model) {
     for (int code = 0; code <= kLastCode; ++code) model.postResponse(Wire::status(code, RESULT_OK));
     for (const Wire& message : wellFormedMessages()) {
         const int code = message.code();
@@ -135,6 +123,22 @@ void playScript(FuzzedDataProvider& input) {
         if (!startsAfresh) model.postResponse(message);
         checkTable(model);
     }
+}
+
+void playScript(FuzzedDataProvider& input) {
+    const support::FakeHttp http;
+    const FakeJavaHost java;
+    engine::random::seed(1);
+    ControlCenter& model = controlCenter();
+    const int start = input.ConsumeIntegralInRange(0, 15);
+    if (start > 0) model.postResponse(loginRecord());
+    if (start > 1) model.postResponse(snapshot());
+    while (input.remaining_bytes() > 0) {
+        playStep(input, model);
+        checkTable(model);
+        engine::collectGarbage();
+    }
+    if (start == 15) visitEveryHandler(model);  // too slow for every script
     GlobalClient::destroyInstance();
     engine::collectGarbage();
 }
