@@ -4,8 +4,13 @@
 #include "platform/PlatformHooks.h"
 #include "screens/common/Screen.h"
 #include "screens/lobby/LobbyLayer.h"
+#include "screens/lobby/MoreGameLayer.h"
+#include "screens/lobby/RoomLayer.h"
+#include "screens/lobby/SelectLevel.h"
 #include "screens/start/LoadingLayer.h"
+#include "screens/start/LoginLayer.h"
 #include "screens/start/PrepareLayer.h"
+#include "screens/start/RegisterLayer.h"
 #include "toolkit/WaitingLayer.h"
 
 namespace jinhua {
@@ -17,6 +22,11 @@ namespace {
 Ref<Scene> buildScene(eGameScene scene) {
     switch (scene) {
         case SCENE_PREPARE: return PrepareLayer::scene();
+        case SCENE_LOGIN: return LoginLayer::scene();
+        case SCENE_REGISTER: return RegisterLayer::scene();
+        case SCENE_SELECT_LEVEL: return SelectLevel::scene();
+        case SCENE_MORE_GAME: return MoreGameLayer::scene();
+        case SCENE_ROOM: return RoomLayer::scene();
         case SCENE_LOBBY: return LobbyLayer::scene();
         case SCENE_LOADING: return LoadingLayer::scene();
         default: return nullptr;

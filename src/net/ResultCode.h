@@ -22,6 +22,7 @@ enum ResultCode : int {
     RESULT_TOO_MANY_ACCOUNTS = 13,  ///< account login
     RESULT_ROOM_NOT_ALLOWED = 13,   ///< room entry: too few or too many coins
     RESULT_ROOM_FULL = 14,
+    RESULT_TOO_MANY_REGISTRATIONS = 14,
     RESULT_WRONG_STATE = 15,  ///< table action
     RESULT_LACK_MONEY = 16,   ///< coins, diamonds or vouchers
     RESULT_BAD_ACTION = 17,

@@ -16,6 +16,11 @@ Sprite* Panel::addButton(Node* parent, const std::string& picture, Vec2 position
     return buttons_.add(addSprite(parent, picture, position, tag), std::move(look), std::move(action));
 }
 
+Sprite* Panel::addBackButton(Node* parent, int tag, Buttons::Callback action) {
+    return addButton(parent, "denglujiemian_fanhui.png", {50, parent->height() - 50}, tag, press::scale(),
+                     std::move(action));
+}
+
 bool Panel::ccTouchBegan(const Touch& touch) {
     buttons_.began(touch.location);
     return true;

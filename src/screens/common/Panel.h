@@ -31,6 +31,8 @@ protected:
     /// A sprite on `parent`, with the tag as its z, that is one of this panel's buttons.
     engine::Sprite* addButton(engine::Node* parent, const std::string& picture, engine::Vec2 position,
                               int tag, PressLook look, Buttons::Callback action);
+    /// The round arrow at the top left of a full-screen `parent`.
+    engine::Sprite* addBackButton(engine::Node* parent, int tag, Buttons::Callback action);
     /// The action of a close button.
     Buttons::Callback closing() {
         return [this] { removeFromParent(); };
