@@ -33,6 +33,12 @@ struct CoolDown {
     }
 };
 
+struct TableChatLine {
+    std::string name;
+    int vipLevel = 0;
+    std::string text;
+};
+
 /// The card table. It mirrors the table that the model holds: the server decides turns, amounts and winners,
 /// the decoder writes them into the model, and this layer animates them and guards the buttons.
 ///
@@ -109,6 +115,117 @@ private:
     HornStrip* ticker_ = nullptr;
     std::optional<Sheet> upgradeSheet_;
     std::optional<Sheet> yaManSheet_;
+
+public:
+    // ---- JHLayerTalk.cpp: phrases, faces, chat lines, the horn and other players' profiles
+
+    /// `kind` is a `KuaiJieType`. With a target seat, `number` is a `DaoJuType` instead.
+    void reqSelfKuaiJie(int kind, int number, int toSeat);
+    void reqSelfTableChat(const std::string& text);
+    void reqSelfLaBa(const std::string& text);
+    void cleanBroadcastEditAndShowLabaRoll();
+    /// A chat board without buttons; `GameTalk` is the one that the chat button opens.
+    void initTalkBg();
+
+    std::vector<TableChatLine> tableChatList;  ///< what the others have said during this visit
+    std::string talkDraft;
+
+    // ---- JHLayerProps.cpp: what one seat sends to another
+
+    void reqSelfGift(int64_t roleId, int giftId);
+
+    // ---- JHLayerKick.cpp: kicking a player (ti ren) with a kick card
+
+    int myTiRenKaCount() const;
+    void reqSelfTiRen(int64_t targetId, int seat);
+    /// For a server that reports a kick by a push of its own, and not by the player push.
+    void respOtherTiRen(const engine::Value& push);
+
+    // ---- JHLayerMoney.cpp: quick buy, relief coins (jiu ji), tasks and the side bet
+
+    void initFastBuyBgShow();
+    /// Asks whether `price` yuan are to be spent.
+    void initBuyQueRen(int price);
+
+private:
+    // ---- JHLayerTalk.cpp
+
+    /// The observers of this file and the three that follow.
+    void observeTalk();
+    void openGameTalk();
+    void respOtherKuaiJie(const engine::Value& push);
+    void showKuaiJie(int kind, int number, int fromSeat, int toSeat);
+    void initGameTalkShowForTwoSecond(int kind, int number, int seat);
+    void initGameTalkInputShowForTwoSecond(const std::string& text, int seat,
+                                           engine::Color color = engine::kWhite);
+    engine::Sprite* showBobbing(const std::string& picture, engine::Vec2 position, int seat);
+    /// A VIP face; they are all cats (mao).
+    void initAnimationMao(int tag, int face, int frames, int seat, int code);
+    void respOtherTableChat(const engine::Value& push);
+    void initBroadcastBgShow(int mode);
+    void respSelfLaBa(const engine::Value& reply);
+    void reqOnLineRoleInfo(int64_t id);
+    void respOnLineRoleInfo(const engine::Value& reply);
+
+    // ---- JHLayerProps.cpp
+
+    void openGameAnimation(int seat);
+    engine::Vec2 avatarPosOf(int seat) const;
+    /// Plays a numbered series that flies from one seat to another; a gun stays, and is aimed.
+    void initAnimation(int tag, const char* pattern, int frames, int fromSeat, int toSeat, int code);
+    void startProp(int prop, int from, int to);
+    void playProp(int tag, const char* pattern, int frames, const char* sound, int from, int to);
+    void initAnimationFeiWen(int from, int to);
+    void initAnimationGanBei(int from, int to);
+    void initAnimationDog(int from, int to);
+    void initAnimationJiDan(int from, int to);
+    void initAnimationShouQiang(int from, int to);
+    void initAnimationShouQiang_bullet(int from, int to);
+    void initAnimationWoShou(int from, int to);
+    void initAnimationXianHua(int from, int to);
+    void initAnimationZhaDan(int from, int to);
+    void initAnimationFanQie(int from, int to);
+    void initAnimationAK(int from, int to);
+    void initAnimationAK_bullet(int from, int to);
+    void respSelfGift(const engine::Value& reply);
+    void respOtherGift(const engine::Value& push);
+    void initGiftForThreeSecond(int giftId, int fromSeat, int toSeat);
+
+    // ---- JHLayerKick.cpp
+
+    void respSelfTiRen(const engine::Value& reply);
+    /// Starts the cool-down, and plays the kick that the kick fields describe: the card, then the boot.
+    void showKick();
+    void initTiRenKaOnImage();
+    void ShowTiRenKaForOneSecond();
+    void initAnimationTiRen(int bySeat, int seat);
+    /// The own player was kicked.
+    void selfBeiTi();
+
+    // ---- JHLayerMoney.cpp
+
+    void removeFastBuyBg();
+    void reqBuyGoods(int goods);
+    void respBuyGoods(const engine::Value& reply);
+    void respJiFei(const engine::Value& reply);
+    bool isReliefDue() const;
+    void reqLingQuJiuJi();
+    void respLingQuJiuJi(const engine::Value& reply);
+    void initSystemGivingCoin(const std::string& text);
+    void initTaskBgShow();
+    void removeTaskBg();
+    void reqTaskInfo(int code, int index);
+    void respTaskInfo(const engine::Value& reply);
+    void updateTaskClocks();
+    void blinkTaskButton();
+    void initSideBetAndTaskClocks();
+    void updateSideBetWidgets();
+    void realTimeReward();
+    void respSSCResult(const engine::Value& reply);
+    void reminderSSCForThreeSecond(const std::string& text, engine::Vec2 position);
+
+    int timedTaskIndex_ = -1;  ///< the task that the task clock counts for
+    bool taskButtonLit_ = false;
 };
 
 }  // namespace jinhua
