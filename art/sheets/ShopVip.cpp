@@ -1,4 +1,4 @@
-// The shop's VIP page. The amounts are those that the local server pays.
+// The shop's VIP page.
 
 #include <array>
 

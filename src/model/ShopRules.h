@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // What the shop sells for diamonds, coins and vouchers.
 
 namespace jinhua::rules {
@@ -23,5 +25,8 @@ int chestPrice(int chest);
 
 /// In vouchers; 0 for an unknown prize.
 int exchangePrice(int prize);
+
+/// What each day of a week of logins gives.
+constexpr std::array kLoginRewardCoins = {500, 1000, 3000, 1500, 2000, 3000, 5000};
 
 }  // namespace jinhua::rules

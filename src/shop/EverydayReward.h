@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/common/Panel.h"
+#include "toolkit/Sheet.h"
 
 namespace jinhua {
 
@@ -9,6 +10,12 @@ class EverydayReward : public Panel {
 public:
     EverydayReward();
     static engine::Ref<EverydayReward> create() { return engine::make<EverydayReward>(); }
+
+private:
+    void reqEverydayReward();
+    void respEverydayReward(const engine::Value& reply);
+
+    Sheet sheet_{"EverydayReward"};
 };
 
 }  // namespace jinhua

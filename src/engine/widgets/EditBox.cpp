@@ -130,7 +130,9 @@ void EditBox::ccTouchEnded(const Touch& touch) {
 void EditBox::insert(std::string_view text) {
     composing_.clear();
     const size_t room = style_.maxLength - std::min(style_.maxLength, text_.size());
-    const std::u32string added = printable(text).substr(0, room);
+    std::u32string added = printable(text);
+    if (style_.digitsOnly) std::erase_if(added, [](char32_t typed) { return typed < U'0' || typed > U'9'; });
+    added = added.substr(0, room);
     text_.insert(caret_, added);
     caret_ += added.size();
     added.empty() ? refresh() : edited();

@@ -18,6 +18,7 @@ public:
         float placeholderSize = 0;  ///< 0: the font's
         size_t maxLength = 0;       ///< in characters; 0: a generous limit of the engine's
         bool masked = false;        ///< shown as dots, and never logged
+        bool digitsOnly = false;    ///< as with a phone's number pad
     };
 
     EditBox(const std::string& background, Size size, Style style);

@@ -1,6 +1,7 @@
 // Tasks, the shop, payments, the treasure draw and the other rewards.
 
 #include "model/GlobalClient.h"
+#include "model/ShopRules.h"
 #include "net/decoder/Route.h"
 #include "platform/ChargeManager.h"
 #include "toolkit/BaseUtil.h"
@@ -184,9 +185,8 @@ Reply nationalDayReward(const MessageReader& in, ControlCenter& model) {
 }
 
 void loginRewardTaken(ControlCenter& model) {
-    constexpr int kCoinsByDay[] = {500, 1000, 3000, 1500, 2000, 3000, 5000};
     const int day = model.everydayRewardDay;
-    if (day >= 0 && day < std::ssize(kCoinsByDay)) model.addJinBi(kCoinsByDay[day]);
+    if (day >= 0 && day < std::ssize(rules::kLoginRewardCoins)) model.addJinBi(rules::kLoginRewardCoins[day]);
     model.everydayRewardTaken = true;
 }
 
