@@ -27,6 +27,6 @@ int chestPrice(int chest);
 int exchangePrice(int prize);
 
 /// What each day of a week of logins gives.
-constexpr std::array kLoginRewardCoins = {500, 1000, 3000, 1500, 2000, 3000, 5000};
+inline constexpr std::array kLoginRewardCoins = {500, 1000, 3000, 1500, 2000, 3000, 5000};
 
 }  // namespace jinhua::rules
