@@ -11,6 +11,7 @@
 #include "screens/start/LoginLayer.h"
 #include "screens/start/PrepareLayer.h"
 #include "screens/start/RegisterLayer.h"
+#include "social/selfInformationPanel.h"
 #include "toolkit/WaitingLayer.h"
 
 namespace jinhua {
@@ -39,6 +40,12 @@ void showReconnectPanel() {
     scene->childAs<PrepareLayer>(TAG_MAIN_LAYER)->openReconnect();
 }
 
+bool deliverPickedPicture(const std::string& /*path*/) {
+    selfInformationPanel* const panel = selfInformationPanel::inLobby();
+    if (panel) panel->saveImageInfoByAndroid();
+    return panel != nullptr;
+}
+
 }  // namespace
 
 void wireLayers() {
@@ -53,6 +60,7 @@ void wireLayers() {
     platformHooks() = {
         .chargeManager = [] { return &chargeManager(); },
         .userId = [] { return controlCenter().qjwyid; },
+        .picturePicked = deliverPickedPicture,
         .headImagePath = [folder = controlCenter().getHeadImagePath()] { return folder; },
     };
 }
