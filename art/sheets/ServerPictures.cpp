@@ -144,6 +144,11 @@ constexpr std::array kBackgrounds = {kPink, kBlue, kOrange, kGreen, kPurple};
 
 }  // namespace
 
+/// The lobby's own poster, shown on each page until the server's has arrived.
+ART_SHEET(LobbyScene) {
+    sheet.add("tm.png", poster(kFelt, "欢迎来到 炸金花", threeAces(), "三张牌 比的是胆识"));
+}
+
 ART_SHEET(Server) {
     constexpr Tone kViolet = {0x7a45c9, 0x220c4d};
     constexpr Tone kSea = {0x2482d6, 0x082452};

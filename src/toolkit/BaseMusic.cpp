@@ -80,6 +80,10 @@ void BaseMusic::MusicStop() {
     audio::stopMusic();
 }
 
+void BaseMusic::MusicStop(const std::string& file) {
+    if (music_ == file) MusicStop();
+}
+
 void BaseMusic::MusicPause() {
     audio::pauseMusic();
 }

@@ -29,6 +29,8 @@ public:
     void MusciLoad(const std::string& file);
     void MusicPlay(bool loop);
     void MusicStop();
+    /// Only while `file` is the music: for a screen that leaves after the next has started its own.
+    void MusicStop(const std::string& file);
     void MusicPause();
     void MusicResume();
     /// Stops the music and, while `musicOn` is set, plays `file`.

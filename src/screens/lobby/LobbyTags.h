@@ -38,8 +38,6 @@ enum Tag : int {
     TAG_FREE_COINS_BUTTON = 37,
 
     // The faces grid, and the buttons that lie over its first cell
-    TAG_FACES_DIMMER = 39,
-    TAG_FACE_TABS = 40,
     TAG_FACE_GRID = 41,
     TAG_ADD_PHOTO_BUTTON = 42,
     TAG_LOGIN_BUTTON = 43,
