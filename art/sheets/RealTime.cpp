@@ -31,7 +31,7 @@ Picture handType(Frame frame) {
 
 Picture drawBoard() {
     Picture board = panel(800, 296, 12, kWine)
-                        .put(rays(520, kYellow.alpha(0.35)).clipped(box(260, 260, 380, 150)), 399, 148)
+                        .put(rays(280, kYellow, 24).scaled(2, 1), 399, 148)
                         .put(well(776, 44), 400, 261)
                         .putLeft(label("本期开奖:", 24, kCream), 30, 261)
                         .put(well(196, 144), 116, 150)
