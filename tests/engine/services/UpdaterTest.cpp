@@ -12,45 +12,14 @@
 #include "support/basics/FakeHttp.h"
 #include "support/basics/LogCapture.h"
 #include "support/basics/TempDir.h"
+#include "support/basics/Zip.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Every file of a test archive holds the text whose CRC-32 is the published check value.
-const std::string kContent = "123456789";
-constexpr uint32_t kContentCrc = 0xCBF43926;
-
-struct ZipEntry {
-    std::string name;
-    uint32_t mode = S_IFREG | 0644;
-    uint32_t crc = kContentCrc;
-};
-
-std::string little(uint64_t value, int bytes) {
-    std::string text;
-    for (int i = 0; i < bytes; ++i, value >>= 8) text += static_cast<char>(value);
-    return text;
-}
-
-/// An uncompressed archive, written by hand so that it can hold what no archiver would put there.
-std::string zipOf(const std::vector<ZipEntry>& entries) {
-    std::string body;
-    std::string directory;
-    for (const auto& entry : entries) {
-        const std::string content = S_ISDIR(entry.mode) ? "" : kContent;
-        const std::string shared = little(10, 2) + little(0, 8) + little(content.empty() ? 0 : entry.crc, 4) +
-                                   little(content.size(), 4) + little(content.size(), 4) +
-                                   little(entry.name.size(), 4);
-        directory += "PK\1\2\x1e\3" + shared + little(0, 6) + little(entry.mode << 16, 4) +
-                     little(body.size(), 4) + entry.name;
-        body.append("PK\3\4").append(shared).append(entry.name).append(content);
-    }
-    const std::string count = little(entries.size(), 2);
-    return body + directory + "PK\5\6" + little(0, 4) + count + count + little(directory.size(), 4) +
-           little(body.size(), 4) + little(0, 2);
-}
+using support::kZipContent, support::ZipEntry, support::zipOf;
 
 class UpdaterTest : public testing::Test {
 protected:
@@ -91,7 +60,7 @@ TEST_F(UpdaterTest, AVersionIsDownloadedOnceUntilItsKeyIsCleared) {
     EXPECT_EQ(Updater::storedVersion(), "1.0.0");
     updater->update();  // the second call, while this one is under way, does nothing
     EXPECT_EQ(update(), "success");
-    EXPECT_EQ(files::read(dir.path("game/version/game.apk")), kContent);
+    EXPECT_EQ(files::read(dir.path("game/version/game.apk")), kZipContent);
     EXPECT_TRUE(fs::is_directory(dir.path("game/empty")));
 
     userDefault::open(dir.path("store"));
@@ -121,7 +90,7 @@ TEST_F(UpdaterTest, AnUnsoundPackageWritesNothing) {
     fs::create_directory_symlink(dir.path(), dir.path("game/planted"));
     const ZipEntry unsound[] = {
         {"../escaped"},      {"a/../../escaped"},      {dir.path("escaped")},
-        {"planted/escaped"}, {"link", S_IFLNK | 0777}, {"damaged", S_IFREG, kContentCrc + 1},
+        {"planted/escaped"}, {"link", S_IFLNK | 0777}, {"damaged", S_IFREG, support::kZipContentCrc + 1},
     };
     std::vector<std::string> packages{"", "not a zip", zipOf({{"first"}}).substr(0, 60)};
     for (const auto& entry : unsound) packages.push_back(zipOf({{"first"}, entry}));
@@ -137,8 +106,8 @@ TEST_F(UpdaterTest, AnUnsoundPackageWritesNothing) {
 
 TEST_F(UpdaterTest, TheSizeBoundHoldsForAllEntriesTogether) {
     const std::string package = zipOf({{"a"}, {"b"}});
-    EXPECT_EQ(unzip(package, dir.path(), 2 * kContent.size() - 1, false), UnzipResult::BadArchive);
-    EXPECT_EQ(unzip(package, dir.path(), 2 * kContent.size(), false), UnzipResult::Done);
+    EXPECT_EQ(unzip(package, dir.path(), 2 * kZipContent.size() - 1, false), UnzipResult::BadArchive);
+    EXPECT_EQ(unzip(package, dir.path(), 2 * kZipContent.size(), false), UnzipResult::Done);
 }
 
 TEST_F(UpdaterTest, NothingIsCalledBackOnceTheUpdaterIsGone) {
