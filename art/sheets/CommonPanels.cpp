@@ -75,7 +75,7 @@ ART_SHEET(Common) {
     sheet.add("renwu_mianban.jpg", listPage());
     sheet.add("xuanzefangjian_bj.jpg", hall());
     sheet.add("hudongbiaoqing_mianban.png", dialog(820, 540));
-    sheet.add("shangdian_quedinggoumai.png", dialog(720, 420).put(rays(400, kBlue.light.alpha(0.16))));
+    sheet.add("shangdian_quedinggoumai.png", dialog(720, 420, "确认购买", 98).put(rays(400, kBlue.light.alpha(0.16))));
     sheet.add("duihuan_mianban.png", panel(960, 530));
     sheet.add("duihuan_mianban2.png", shelf());
     sheet.add("liwu_kuang.jpg", rowPlate(92, 92).put(glow(88, kBlue.light.alpha(0.5))));

@@ -6,12 +6,12 @@ namespace art {
 namespace {
 
 Picture board() {
-    return Picture(712, 560)
-        .put(rays(420, kCream.alpha(0.5)).scaled(1.5, 0.36), 356, 484)
-        .put(panel(696, 462, 18, kWine), 356, 261)
-        .put(ribbon(460, 84, "每日登录奖励", kRed), 356, 498)
-        .put(glow(120), 622, 240)
-        .put(glyph("🧧", 84).rotated(12).shadowed(), 622, 240)
+    return Picture(712, 620)
+        .put(rays(420, kCream.alpha(0.5)).scaled(1.5, 0.36), 356, 514)
+        .put(panel(696, 496, 18, kWine), 356, 278)
+        .put(ribbon(460, 84, "每日登录奖励", kRed), 356, 520)
+        .put(glow(120), 610, 240)
+        .put(glyph("🧧", 84).rotated(12).shadowed(), 610, 240)
         .put(glyph("🏮", 64).shadowed(), 66, 240)
         .put(label("连续登录七天，天天都有金币领", 21, kCream), 356, 149);
 }
@@ -20,14 +20,13 @@ Picture board() {
 Picture dayCard(int index, bool today) {
     constexpr const char* kDays[] = {"第一天", "第二天", "第三天", "第四天", "第五天", "第六天", "第七天"};
     constexpr int kCoins[] = {1, 3, 10, 5, 6, 10};
-    const double width = index == 6 ? 160 : 128;
-    const double middle = width / 2;
+    constexpr double kWidth = 128, kMiddle = kWidth / 2;
     const Picture treasure = index == 6 ? chest(76, kPurple, true) : coinPile(100, index == 0 ? 42 : 56, kCoins[index]);
-    Picture card = today ? plate(width, 132, kOrange, 12).put(rays(124, kWhite), middle, 70) : rowPlate(width, 132);
-    if (today) card = card.stroke(rect(2, 2, width - 4, 128, 11), kCream, 3.5);
-    return card.put(treasure.shadowed(), middle, 70)
-        .put(caption(kDays[index], 19), middle, 114)
-        .put(well(width - 20, 30, 15), middle, 22);
+    Picture card = today ? plate(kWidth, 132, kOrange, 12).put(rays(124, kWhite), kMiddle, 70) : rowPlate(kWidth, 132);
+    if (today) card = card.stroke(rect(2, 2, kWidth - 4, 128, 11), kCream, 3.5);
+    return card.put(treasure.shadowed(), kMiddle, 70)
+        .put(caption(kDays[index], 19), kMiddle, 114)
+        .put(well(kWidth - 20, 30, 15), kMiddle, 22);
 }
 
 Picture stamp() {

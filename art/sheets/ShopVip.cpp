@@ -32,9 +32,9 @@ constexpr Privilege kPrivileges[] = {
 };
 
 Picture board() {
-    Picture page = panel(948, 528)
+    Picture page = Picture(948, 528).put(panel(948, 531), 474, 262.5)
                        .put(glow(190, kYellow.alpha(0.3)), 90, 446)
-                       .put(well(154, 356), 84, 184)
+                       .put(well(154, 358), 84, 181)
                        .put(progressTrack(kLevels * kBarStep + 6, kBarHeight + 6), kBarLeft + 4 * kBarStep,
                             kBarBottom + kBarHeight / 2);
     for (int level = 1; level <= kLevels; ++level) {

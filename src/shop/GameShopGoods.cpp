@@ -67,6 +67,7 @@ class ConfirmPanel : public Panel {
 public:
     ConfirmPanel(const std::string& text, Buttons::Callback onConfirmed) {
         enum { TAG_OK = 1, TAG_CLOSE = 2 };
+        addDimmer(this, 0.5f);
         Sprite* const board = addSprite(this, "shangdian_quedinggoumai.png", {480, 360});
         const auto [width, height] = board->size();
         addLabel(board, text, bold(24), {width / 2, height * 3 / 5});

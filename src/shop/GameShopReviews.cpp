@@ -36,7 +36,9 @@ Label* addRandomComment(Node* parent, Vec2 position, Vec2 anchorPoint) {
 class RatingPanel : public Panel {
 public:
     explicit RatingPanel(std::function<void(int stars)> onRated)
-        : board_(addSprite(this, "shangdian_chenggonggoumai.png", {480, 360})) {
+{
+        addDimmer(this, 0.5f);
+        board_ = addSprite(this, "shangdian_chenggonggoumai.png", {480, 360});
         const float middle = board_->width() / 2;
         addRandomComment(board_, {middle, 170}, anchor::kCentre)->setBox({400, 120}, HAlign::Centre, VAlign::Centre);
         for (int index = 0; index < kMostStars; ++index) {

@@ -32,8 +32,7 @@ Label* initLabel(Node& row, const std::string& text, Vec2 position, RowTag tag) 
 
 TableViewTaskLayer::TableViewTaskLayer() : Panel(kPriorityOfLists) {
     Sprite* const board = addSprite(this, "renwu_mianban.jpg", BaseUtil::screenCentre(), TAG_BOARD);
-    addButton(board, "denglujiemian_fanhui.png", {50, board->height() - 50}, TAG_BACK, press::scale(),
-              [this] { close(); });
+    addBackButton(board, TAG_BACK, [this] { close(); });
     dailyTab_ = addButton(board, kDailyTab, {670, 578}, TAG_DAILY_TAB, press::none(),
                           [this] { showPage(TASK_PAGE_RICHANG); });
     systemTab_ = addButton(board, kSystemTab, {854, 578}, TAG_SYSTEM_TAB, press::none(),

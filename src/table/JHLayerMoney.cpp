@@ -60,9 +60,9 @@ void JHLayer::initBuyQueRen(int price) {
     removeChild(TAG_BUY_CONFIRMATION);
     Sprite* const board = addSprite(this, "shangdian_quedinggoumai.png", centre(), TAG_BUY_CONFIRMATION);
     const float middle = board->width() / 2;
-    addLabel(board, format("亲爱的玩家，您是否确定花费%d元购买？", price), bold(30), {middle, 320});
-    addLabel(board, "(1元=1钻石=10000金币)", bold(24), {middle, 256});
-    addLabel(board, "客服电话：" + settings().texts.contactNumber, regular(22), {middle, 196})
+    addLabel(board, format("亲爱的玩家，您是否确定花费%d元购买？", price), bold(30), {middle, 282});
+    addLabel(board, "(1元=1钻石=10000金币)", bold(24), {middle, 228});
+    addLabel(board, "客服电话：" + settings().texts.contactNumber, regular(22), {middle, 178})
         ->setMaxWidth(board->width() - 60);
     addSprite(board, "shangdian_annniu_queding.png", {middle - 140, 90});
     addSprite(board, "shangdian_annniu_quxiao.png", {middle + 140, 90});
