@@ -9,9 +9,9 @@ namespace {
 Picture taskRow(const Picture& emblem, Tone tone, const Picture& currency) {
     return rowPlate(928, 110)
         .put(plate(78, 78, tone, 14).put(glow(76, kWhite.alpha(0.5))).put(emblem.shadowed()), 54, 55)
-        .putLeft(label("奖励", 18), 420, 54)
-        .putLeft(well(170, 42, 21), 464, 54)
-        .put(currency, 488, 54);
+        .putLeft(label("奖励", 18), 412, 54)
+        .putLeft(well(170, 42, 21), 456, 54)
+        .put(currency, 486, 54);
 }
 
 void addTab(Sheet& sheet, const std::string& name, const std::string& words) {

@@ -18,6 +18,7 @@ enum BoardTag { TAG_BACK = 1, TAG_LIST, TAG_DAILY_TAB, TAG_SYSTEM_TAB, TAG_COINS
 enum RowTag { TAG_PLATE = 1, TAG_STATUS, TAG_DETAIL, TAG_REWARD, TAG_NAME };
 
 constexpr int kPriorityOfLists = 0;
+constexpr float kTextWidth = 298;  // up to the reward
 constexpr int kPhotoTaskIndex = 0;
 constexpr int kPurchaseTaskIndex = 1;
 
@@ -73,9 +74,10 @@ void TableViewTaskLayer::fillRow(Node& row, const TaskInfo& task) {
     row.setTag(index);
     addSprite(&row, paysCoins ? "renwu_mianban_kuang.jpg" : "renwu_mianban_kuang2.jpg", {16, 0}, TAG_PLATE,
               anchor::kBottomLeft);
-    initLabel(row, std::to_string(paysCoins ? task.getCoinReward() : task.getDuiHuanReward()), {530, 40}, TAG_REWARD);
-    initLabel(row, task.getName(), {120, 60}, TAG_NAME)->setMaxWidth(305);
-    initLabel(row, task.getDetail(), {120, 30}, TAG_DETAIL)->setMaxWidth(305);
+    initLabel(row, std::to_string(paysCoins ? task.getCoinReward() : task.getDuiHuanReward()), {530, 40},
+              TAG_REWARD);
+    initLabel(row, task.getName(), {120, 60}, TAG_NAME)->setMaxWidth(kTextWidth);
+    initLabel(row, task.getDetail(), {120, 30}, TAG_DETAIL)->setMaxWidth(kTextWidth);
 
     constexpr Vec2 kStatusPosition{850, 50};
     if (task.getStatus() == TASK_LINGQU) {
@@ -83,7 +85,8 @@ void TableViewTaskLayer::fillRow(Node& row, const TaskInfo& task) {
             &row, "renwu_anniu_lingqu.png", "renwu_anniu_lingqu_down.png", kStatusPosition,
             [this, index] { GetTaskCoin(index); }, TAG_STATUS);
     } else {
-        initLabel(row, task.getStatus() == TASK_YILINGQU ? "已完成" : task.getProcess(), kStatusPosition, TAG_STATUS);
+        initLabel(row, task.getStatus() == TASK_YILINGQU ? "已完成" : task.getProcess(), kStatusPosition,
+                  TAG_STATUS);
     }
 }
 

@@ -14,8 +14,13 @@ using namespace engine;
 class TaskPanel : public Game {
 protected:
     void openTasks() {
-        tap(hosts::runningLobby()->child(lobby::TAG_TASKS_BUTTON));
-        ASSERT_NE(find<TableViewTaskLayer>(), nullptr);
+        // The button rests while one of the lobby's faces flips.
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                tap(hosts::runningLobby()->child(lobby::TAG_TASKS_BUTTON));
+                return find<TableViewTaskLayer>() != nullptr;
+            },
+            1));
     }
     void openSystemTasks() {
         openTasks();
