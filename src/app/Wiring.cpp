@@ -12,6 +12,7 @@
 #include "screens/start/PrepareLayer.h"
 #include "screens/start/RegisterLayer.h"
 #include "social/selfInformationPanel.h"
+#include "table/JHLayer.h"
 #include "toolkit/WaitingLayer.h"
 
 namespace jinhua {
@@ -29,6 +30,7 @@ Ref<Scene> buildScene(eGameScene scene) {
         case SCENE_MORE_GAME: return MoreGameLayer::scene();
         case SCENE_ROOM: return RoomLayer::scene();
         case SCENE_LOBBY: return LobbyLayer::scene();
+        case SCENE_JH: return JHLayer::scene();
         case SCENE_LOADING: return LoadingLayer::scene();
         default: return nullptr;
     }
@@ -46,6 +48,10 @@ bool deliverPickedPicture(const std::string& /*path*/) {
     return panel != nullptr;
 }
 
+void leaveCardTable() {
+    if (JHLayer* table = JHLayer::running(); table && controlCenter().inRoom) table->reqExitRoom(EXIT_LIKAI);
+}
+
 }  // namespace
 
 void wireLayers() {
@@ -60,6 +66,7 @@ void wireLayers() {
     platformHooks() = {
         .chargeManager = [] { return &chargeManager(); },
         .userId = [] { return controlCenter().qjwyid; },
+        .leaveCardTable = leaveCardTable,
         .picturePicked = deliverPickedPicture,
         .headImagePath = [folder = controlCenter().getHeadImagePath()] { return folder; },
     };

@@ -7,6 +7,7 @@
 #include "model/PlayerInfo.h"
 #include "model/PokerCard.h"
 #include "screens/common/Panel.h"
+#include "table/ButtonRules.h"
 #include "table/SeatLayout.h"
 #include "table/TableTags.h"
 #include "toolkit/Sheet.h"
@@ -109,12 +110,276 @@ public:
     int64_t kickedId = 0;
 
 private:
+    // ---- JHLayer.cpp
+
     void init();
+    void initTopBar();
+    void initCornerButtons();
+    void initExpBar();
+    void initBtnAnimationLight(engine::Vec2 point);
+    void ButtonActionPromptShowForOneSecond(const std::string& frame);
+    void UpdataTimeShow();
+    /// A sprite in place of any child with that tag.
+    engine::Sprite* replaceSprite(const std::string& picture, engine::Vec2 position, int tag);
+    /// Removes a per-seat child from every seat.
+    void removeFromSeats(int firstTag);
+    static void playSound(const std::string& file);
+
+    // ---- JHLayerSeats.cpp
+
+    void initPlayerData();
+    void initInGamePlayerInfo(int seat, int64_t id, int level, int64_t coins, const std::string& name);
+    void removeLeavePlayData(int seat);
+    void playEntrance(int seat);
+    void updataVipImage(int seat);
+    void UpdataLevelExperShow(int seat);
+    void showExperience();
+
+    void scheduleSmallPhotos();
+    void reqSmallPhoto();
+    void respSmallPhoto(const engine::Value& tag);
+    void updateSmallPhoto(const engine::Value& id);
+    void refreshPhoto(int64_t id);
+
+    /// The marks and words for ready (zhun bei), looked (kan pai), folded (qi pai), raised (jia zhu), followed
+    /// (gen zhu) and lost (tao tai).
+    void initZhunBeiStateShow(int seat);
+    void initKanPaiAndShow(int seat);
+    void initQiPaiAndShow(int seat);
+    void initJiaZhuAndShow(int seat);
+    void initGenZhuAndShow(int seat);
+    void initTaoTaiStateShow(int seat);
+    /// False when no hand runs, and so nothing is shown.
+    bool showOutMark(const char* picture, int firstTag, int seat);
+    void showRisingWord(const char* picture, engine::Vec2 start, int tag, int code);
+
+    // ---- JHLayerSync.cpp
+
+    void respTableInfo(const engine::Value& reply);
+    void resumeHand();
+    void showReadyPlayers();
+    void respPlayerInfo(const engine::Value& push);
+    void onPlayerReady(int seat);
+    void onPlayerGone(int seat, bool turnMoved);
+    void onPlayerKicked(const engine::Value& push);
+
+    // ---- JHLayerRound.cpp: one hand, from getting ready to the clean-up
+
+    void reqHandUp();
+    void respHandUp(const engine::Value& reply);
+    void showReadyButton();
+    void offerCoins();
+    void initCountDown_new(float seconds);
+    void reqGamingRoom();
+    void respGamingRoom(const engine::Value& reply);
+    void initTimeProgress(float seconds, int seat);
+    void timeRunActionCallFun(engine::Node* node, int code);
+
+    /// After every action: ends the hand, or starts the next turn.
+    void checkOver();
+    void BackGameCheckOver();
+    bool settleIfDecided();
+    void startTurn(bool resynced);
+    void pushSelfQiPai();
+    void pushOtherPlayerQiPai();
+    void foldLocally(PlayerInfo& player);
+
+    void cleanData();
+    void resetTableData();
+    void finishHand();
+    static bool handRuns();
+    static int numbelInGameNotLose();
+    static int getMePlayStatus();
+
+    // ---- JHLayerActions.cpp: the moves of the players
+
+    void reqSelfAction(ActionMode mode, int number = 0);
+    void respSelfAction(const engine::Value& reply);
+    void respOtherAction(const engine::Value& push);
+    void showAction(const engine::Value& action, bool own);
+    void playVoice(int mode, int seat, bool own);
+    void showPayment(int seat);
+    void showCompare(const engine::Value& action, bool own);
+    void showLook(const engine::Value& action, bool own);
+    void showFold(const engine::Value& action, bool own);
+    void showAllIn(int seat, bool own);
+    void showServerFold(int seat, bool own);
+
+    // ---- JHLayerButtons.cpp: the action buttons
+
+    void initActionButtons();
+    rules::ActionButtons buttonStates() const;
+    void setButtonStates(const rules::ActionButtons& states);
+    void applyButtonRules(bool resynced);
+    void resetButton();
+    void showTick(bool ticked);
+    void MoveButtonTo(int y);
+    void initButtonQuanYa();
+    void openRaisePanel();
+    void closeRaisePanel(float towardsX);
+    /// The other seats that are still in the hand.
+    static std::vector<int> rivalSeats();
+    void showCompareArrows();
+    void removeCompareArrows();
+
+    // ---- JHLayerTick.cpp
+
+    void run(float dt);
+    void promptIfShortOfCoins();
+    bool awaitsRelief();
+    void runTurnTimer(float dt);
+    void tickTurnClock(float dt);
+    void runReadyClock(float dt);
+    void runOtherWinSign();
+    void runDealLock(float dt);
+
+    // ---- JHLayerTouch.cpp
+
+    bool ccTouchBegan(const engine::Touch& touch) override;
+    void ccTouchEnded(const engine::Touch& touch) override;
+    void ccTouchCancelled(const engine::Touch& touch) override;
+    void ccTouchesBegan(engine::Vec2 point);
+    void ccTouchesEnded(engine::Vec2 point);
+    bool hits(int tag, engine::Vec2 point) const;
+    bool hitsEnabled(int tag, engine::Vec2 point) const;
+    bool isCovered() const;
+    void showPressed(int tag, const PressLook& look = press::down());
+    void restorePressed();
+    void pressActionButton(engine::Vec2 point);
+    void pressFollowToEnd();
+    void pressCompare();
+    void pressAllIn();
+    /// Sends the one paying move of this turn.
+    void spendTurn(ActionMode mode, int number);
+    void releaseOnArrows(engine::Vec2 point);
+    void releaseOnRaisePanel(engine::Vec2 point);
+    bool releaseOnHorn(engine::Vec2 point);
+    void releaseOnButtons(engine::Vec2 point);
+    void releaseOnSeats(engine::Vec2 point);
+    bool refusesToLeave();
+    void tapReady();
+
+    // ---- JHLayerCards.cpp
+
+    /// The seat's three sprites, which always exist; none for a number that is no seat.
+    std::vector<engine::Sprite*> cardsOf(int seat) const;
+    engine::Vec2 cardPlace(int seat, int index, float spread) const;
+    void makeCards();
+    void xiPaiAction();
+    void launchPoker();
+    void RunAction_RotateAndMoveTo(engine::Node* node, float seconds, engine::Vec2 point, std::function<void()> done);
+    void faPaiOver();
+    void launchPokerOverCheck();
+    void BackInGamIngCleanPoker();
+    void BackGamelaunchPoker();
+    /// Stops whatever the seat's cards were doing.
+    void stillCards(int seat);
+    /// Also lays them at the seat's place, `spread` points apart.
+    void layCards(int seat, float spread);
+    void setCardBacks(int seat, const char* picture);
+    void setCardFaces(int seat, const PokerHand& hand);
+    void hideCards(int seat);
+    static const char* cardBack(int seat, bool greyed);
+    bool knowsOwnCards() const;
+    void LookPoker(const PokerHand& hand, int seat, bool flip);
+    void pokerOverturnEffect(int seat, int index);
+    void pokerUpdataTexture(int seat, int index);
+    void AbandonPoker(int seat);
+
+    void reqSelfLiangPai();
+    void LiangPaiShow(const PokerHand& hand);
+
+    // ---- JHLayerCompare.cpp: two hands are compared (PK)
+
+    void TwoPlayerPKAction(int winner, int loser);
+    void bringToCompare(engine::Sprite* panel, int seat, bool left);
+    void strikeLightning(bool leftLoses);
+    void explode(bool leftLoses);
+    void sendCardsHome();
+    void removeCompare();
+
+    // ---- JHLayerChips.cpp: chips and amounts
+
+    void initChipNode();
+    void initChipAndShow(int seat, int amount);
+    void throwChips(int seat, int stake, int64_t count);
+    void hideChipsUnder(const engine::Node* chip);
+    std::vector<engine::Ref<engine::Node>> chips() const;
+    void layOutPot();
+    void removeChip();
+
+    static std::string getShortererNum(int64_t value);
+    void setChipCountShow(int64_t pot);
+    void setDanZhuCountShow(int stake);
+    void setHuiHeCountShow(int round);
+    void showHandFigures();
+    void setPlayerBetCountShow(int seat);
+
+    void initQuanYaEffect();
+    void initYaManTeXiao(int threshold);
+
+    // ---- JHLayerSettlement.cpp: the end of a hand
+
+    void showReward(int winner);
+    void accountAction(int winner);
+    void showRisingAmount(const std::string& text, int seat, int tag, int code);
+    void OtherPlayerWinRemind(int seat);
+    void reqSelfReward();
+    void respSelfReward(const engine::Value& reply);
+    void respOtherReward(const engine::Value& push);
+    void selfPlayerWinRemind();
+
+    static constexpr const char* kOutOfCoinsText = "输没了- -！，来点金币翻本吧！";
+    static constexpr engine::Vec2 kDeckPos{480, 450};
+    /// Of the all-in and the show-cards button; just below the stake of the seat on the right.
+    static constexpr engine::Vec2 kSideButtonPos{704, 130};
+    static constexpr int kButtonsIn = 20;
+    static constexpr int kButtonsOut = -100;
+    static constexpr float kCardSpread = 10;
+    static constexpr float kOpenCardSpread = 70;
 
     std::list<Sheet> sheets_;
-    HornStrip* ticker_ = nullptr;
     std::optional<Sheet> upgradeSheet_;
     std::optional<Sheet> yaManSheet_;
+    std::optional<Sheet> hintSheet_;
+    HornStrip* ticker_ = nullptr;
+    std::function<void()> restorePressed_;
+
+    // For the whole visit
+
+    int shownLevel = 0;
+    bool lowCoinPrompted = false;
+    int timeoutSeat = kNoSeat;  ///< whose turn has run out, and whose local fold may be pending
+    float readyCountdownLeft = 0;
+    float dealLockTime = 0;  ///< above 0 around the start of a hand, when its players may not leave
+    float sinceLastSecond_ = 0;
+
+    // For one hand
+
+    bool dealStarted = false;
+    bool skipDealAnimation = false;
+    std::vector<int> playSeats;  ///< those who are dealt in, in the order of the deal
+    int dealCounter = 0;
+    PokerHand selfCards{};  ///< once looked at
+
+    bool buttonsIn = false;
+    bool actionArmed = true;  ///< a follow, a raise or a compare may still be sent in this turn
+    bool ownLooked = false;
+    bool ownOut = false;
+    bool followToEnd = false;
+    bool allInSeen = false;
+    bool quanYaHintShown = false;
+
+    bool choosingCompareTarget = false;
+    int compareTaps = 0;
+    bool compareBusy = false;  ///< the own compare is being shown
+    int pkWinnerSeat = kNoSeat;
+    int pkLoserSeat = kNoSeat;
+
+    int chipCounter = 0;
+    int yaManThreshold = 0;  ///< the pot that counts as full; 0 once that has been shown
+    int chipWinnerSeat = kNoSeat;
+    int otherWinFrames = 0;
 
 public:
     // ---- JHLayerTalk.cpp: phrases, faces, chat lines, the horn and other players' profiles
