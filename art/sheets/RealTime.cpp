@@ -47,11 +47,15 @@ Picture drawBoard() {
     return board;
 }
 
+/// The foot is left free for the clock.
 Picture tableIcon(Frame frame) {
     constexpr double kTilt[] = {0, -24, 18, -8};
-    const Picture die = glyph("🎲", 34).rotated(kTilt[frame.index]);
-    const Picture button = roundButton(58, Picture(1, 1), kWine).put(die, 29, 31 + (frame.index % 2) * 3);
-    return frame.index == 0 ? button : button.put(sparkle(20), polar({29, 29}, 19, frame.index * 100 - 140));
+    constexpr Point kMiddle = {32, 48};
+    const Picture die = glyph("🎲", 30).rotated(kTilt[frame.index]);
+    const Picture button = Picture(64, 76)
+                               .put(roundButton(54, Picture(1, 1), kWine), kMiddle)
+                               .put(die, kMiddle.x, kMiddle.y + 1 + (frame.index % 2) * 3);
+    return frame.index == 0 ? button : button.put(sparkle(20), polar(kMiddle, 17, frame.index * 100 - 140));
 }
 
 }  // namespace
@@ -83,10 +87,11 @@ ART_SHEET(RealTime) {
 
 ART_SHEET(JHScene) {
     sheet.addSeries("shishicai_tubiao%d.png", 1, 4, tableIcon);
-    sheet.add("zhuomian_renwumianban.png", panel(260, 200)
+    sheet.add("zhuomian_renwumianban.png", Picture(260, 200)
+                                               .put(panel(260, 190), 130, 105)
                                                .put(well(232, 68), 132, 154)
                                                .put(well(232, 68), 132, 80)
-                                               .put(title("每日任务", 22), 130, 26));
+                                               .put(title("每日任务", 20), 130, 31));
     sheet.add("renwu_tankuang_anniu_lingqu.png", button(92, 32, kGreen));
 }
 

@@ -114,7 +114,6 @@ void JHLayer::respOtherTableChat(const Value& push) {
 }
 
 void JHLayer::initTalkBg() {
-    constexpr int kPhotos = 6;
     constexpr int kPhrases = 5;
     const ControlCenter& model = controlCenter();
     removeChild(TAG_TALK_BOARD);
@@ -123,10 +122,8 @@ void JHLayer::initTalkBg() {
     addLabel(board, "表情", bold(26), {140, 366});
     addLabel(board, "文字", bold(26), {440, 366});
 
-    int shown = 0;
-    for (const Ref<RoleInfo>& role : model.roleInfos) {
-        if (shown == kPhotos || !model.isPhotoExist(role->key(), false)) continue;
-        addAt(board, makeAvatar(role->key(), role->getSex()),
+    for (int shown = 0; const Ref<PlayerInfo>& player : model.playerInfos) {
+        addAt(board, makeAvatar(player->qjwyid, player->sex),
               {86 + 108 * (shown % 2), 290 - 106 * (shown / 2)});
         ++shown;
     }
@@ -145,7 +142,7 @@ void JHLayer::initBroadcastBgShow(int mode) {
                                [this] { cleanBroadcastEditAndShowLabaRoll(); }};
     // The list hangs from the strip. The text box already lies on it, and raised it would leave the screen.
     const bool list = mode == LABA_MODE_LIST;
-    addAt(this, LaBaLayer::create(list ? LABA_MODE_LIST : LABA_MODE_SEND, host), {0, list ? 120 : 0},
+    addAt(this, LaBaLayer::create(list ? LABA_MODE_LIST : LABA_MODE_SEND, host), {0, list ? 96 : 0},
           TAG_JH_LA_BA);
 }
 
@@ -154,6 +151,7 @@ void JHLayer::reqSelfLaBa(const std::string& text) {
 }
 
 void JHLayer::respSelfLaBa(const Value&) {
+    setPlayerChipCountShow(controlCenter().seatNum, false);
     cleanBroadcastEditAndShowLabaRoll();
 }
 

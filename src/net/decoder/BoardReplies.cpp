@@ -14,7 +14,7 @@ void ownLineAccepted(ControlCenter& model) {
 }
 
 void ownHornAccepted(ControlCenter& model) {
-    model.subJinBi(kLaBaPrice);
+    model.subJinBiAndSeat(kLaBaPrice);
     ownLineAccepted(model);
     if (const auto& line = model.getSendBoardInfo()) model.addFruitMachineChatInfo(line->text);
 }
@@ -154,8 +154,8 @@ Reply noRanking(int result, ControlCenter& model) {
 Reply systemNotices(const MessageReader& in, ControlCenter&) {
     engine::Array infos;
     for (const MessageReader& notice : in.records(13, kNoticeWidth)) {
-        infos.emplace_back(
-            engine::Array{notice.text(0, 101), notice.i64(1102), notice.text(101, 1001), notice.text(1110, 101)});
+        infos.emplace_back(engine::Array{notice.text(0, 101), notice.i64(1102), notice.text(101, 1001),
+                                         notice.text(1110, 101)});
     }
     return Dictionary{{"infos", std::move(infos)}};
 }
