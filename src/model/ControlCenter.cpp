@@ -165,6 +165,14 @@ int ControlCenter::getFriendNum() const {
     return roleInfos.countIf([](const RoleInfo& role) { return role.getFriendType() == FRIEND_YES; });
 }
 
+std::vector<RoleInfo*> ControlCenter::getFriends() const {
+    std::vector<RoleInfo*> friends;
+    for (RoleInfo* role : roleInfos) {
+        if (role->getFriendType() == FRIEND_YES) friends.push_back(role);
+    }
+    return friends;
+}
+
 void ControlCenter::addTip(std::optional<int64_t> photoID, std::string aboutName, std::string tip, int type) {
     tipInfos.push_back({photoID, std::move(aboutName), std::move(tip), type});
 }

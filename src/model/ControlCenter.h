@@ -260,6 +260,8 @@ public:
     int getOnLineNum() const;
     int getOutLineNum() const;
     int getFriendNum() const;
+    /// In the order of `roleInfos`.
+    std::vector<RoleInfo*> getFriends() const;
     void addTip(std::optional<int64_t> photoID, std::string aboutName, std::string tip, int type);
     void addSystemMessage(std::string content);
 

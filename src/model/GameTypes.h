@@ -11,6 +11,9 @@ namespace jinhua {
 /// The user id of nobody: an empty seat, no spouse, no proposer.
 constexpr int64_t kNoUser = -1;
 
+/// The most of a private chat line that reaches the friend.
+constexpr int kChatLineBytes = 150;
+
 /// The distribution channel (qu dao) that this build reports to the servers.
 constexpr int kChannelNumber = 99999;
 

@@ -56,7 +56,7 @@ void askIfOnLine(Draft& draft) {
 }
 
 void chat(Draft& draft) {
-    draft.out.i64(13, draft.id("roleID")).text(21, 150, draft.text("content"));
+    draft.out.i64(13, draft.id("roleID")).text(21, kChatLineBytes, draft.text("content"));
 }
 
 void propose(Draft& draft) {

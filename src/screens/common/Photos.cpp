@@ -28,4 +28,10 @@ Ref<Sprite> makeAvatar(int64_t playerId, int sex) {
     return avatar;
 }
 
+Ref<Sprite> makeListPhoto(int64_t playerId) {
+    Ref<Sprite> photo = Sprite::create("other/ingame_haoyou_touxiang.png");
+    if (!showPhoto(photo, playerId)) photo->setTexture("other/moren_nan.jpg");
+    return photo;
+}
+
 }  // namespace jinhua

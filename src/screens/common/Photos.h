@@ -21,4 +21,7 @@ bool showPictureFile(engine::Sprite* sprite, const std::string& path);
 /// The player's small photo, or the stand-in; 100 points square.
 engine::Ref<engine::Sprite> makeAvatar(int64_t playerId, int sex);
 
+/// The same for a row of a list, where the sex need not be known; 76 points square.
+engine::Ref<engine::Sprite> makeListPhoto(int64_t playerId);
+
 }  // namespace jinhua

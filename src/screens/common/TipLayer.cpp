@@ -1,6 +1,7 @@
 #include "screens/common/TipLayer.h"
 
 #include "screens/common/Buttons.h"
+#include "screens/common/FriendRequests.h"
 #include "screens/common/Hosts.h"
 #include "screens/common/Screen.h"
 
@@ -108,32 +109,19 @@ void TipLayer::slideOutNow() {
 }
 
 void TipLayer::agree() {
-    if (tipType_ == TIP_FRIEND_REQUEST) reqSelfAgreeFriend(aboutId_);
+    if (const auto index = openRequestOf(aboutId_); index && tipType_ == TIP_FRIEND_REQUEST)
+        reqSelfAgreeFriend(aboutId_, *index);
     if (tipType_ == TIP_PROPOSAL) reqAnswerQiuHun(ANSWER_ACCEPT);
     if (tipType_ == TIP_DIVORCE) reqSelfLiHun(controlCenter().lblcharqjwyid);
     removeDecisionButtons();
 }
 
 void TipLayer::refuse() {
-    if (tipType_ == TIP_FRIEND_REQUEST) reqSelfRefuseFriend(aboutId_);
+    if (const auto index = openRequestOf(aboutId_); index && tipType_ == TIP_FRIEND_REQUEST)
+        reqSelfRefuseFriend(*controlCenter().friendMessageInfos[*index]);
     if (tipType_ == TIP_PROPOSAL) reqAnswerQiuHun(ANSWER_REFUSE);
     if (tipType_ == TIP_DIVORCE) slideOutNow();
     removeDecisionButtons();
-}
-
-void TipLayer::reqSelfAgreeFriend(int64_t id) {
-    const std::optional<int> index = openRequestOf(id);
-    if (!index) return;
-    controlCenter().send(
-        {MSG_SELF_AGREE_FRIEND, {{"lzdqjwyid", std::to_string(id)}, {"messageIndex", *index}}}, true);
-}
-
-/// The other player is not told.
-void TipLayer::reqSelfRefuseFriend(int64_t id) {
-    const std::optional<int> index = openRequestOf(id);
-    if (!index) return;
-    if (RoleInfo* const role = controlCenter().getRoleInfoByID(id)) role->setFriendType(FRIEND_NONE);
-    controlCenter().friendMessageInfos[*index]->setStatus(FRIEND_MSG_I_REFUSED);
 }
 
 void TipLayer::reqAnswerQiuHun(AnswerMode mode) {

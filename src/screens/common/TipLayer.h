@@ -30,8 +30,6 @@ private:
 
     void agree();
     void refuse();
-    void reqSelfAgreeFriend(int64_t id);
-    void reqSelfRefuseFriend(int64_t id);
     void reqAnswerQiuHun(AnswerMode mode);
     void reqSelfLiHun(int64_t spouseId);
 

@@ -16,6 +16,9 @@
 #include "screens/start/UpdateLayer.h"
 #include "shop/GameShop.h"
 #include "shop/TableViewTaskLayer.h"
+#include "social/GetMarryLayer.h"
+#include "social/MessageCenter.h"
+#include "social/QueryFriend.h"
 #include "social/playerInformationPanel.h"
 #include "social/selfInformationPanel.h"
 #include "toolkit/Settings.h"
@@ -53,7 +56,7 @@ void LobbyLayer::initGetFreeCoinLayer() {
 }
 
 void LobbyLayer::openMessages() {
-    openPanel(Layer::create(), TAG_LOBBY_MESSAGE_CENTER);
+    openPanel(MessageCenter::create(), TAG_LOBBY_MESSAGE_CENTER);
     profilePanelOpen = true;
     messagesSeen_ = MessageCount();
     setBadge(TAG_MESSAGES_BUTTON, 0);
@@ -83,13 +86,12 @@ void LobbyLayer::initMoreBg() {
 }
 
 void LobbyLayer::openFriends() {
-    openPanel(Layer::create(), TAG_FRIENDS);
+    openPanel(QueryFriend::create(), TAG_FRIENDS);
     profilePanelOpen = true;
 }
 
 void LobbyLayer::openMarriage() {
-    const int page = marriagePage(controlCenter().lblcharqjwyid != kNoUser, BaseUtil::getMarryType());
-    openPanel((static_cast<void>(page), Layer::create()), TAG_MARRIAGE);
+    openPanel(GetMarryLayer::create(GetMarryLayer::currentPage()), TAG_MARRIAGE);
 }
 
 // ---- Profiles

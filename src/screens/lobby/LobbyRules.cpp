@@ -27,10 +27,4 @@ std::optional<CarouselVersions> readCarouselVersions(std::string_view text) {
     return versions;
 }
 
-int marriagePage(bool married, int marryType) {
-    if (married) return marryType == BaseUtil::MARRY_WAS_ACCEPTED ? 4 : 5;
-    if (marryType == BaseUtil::MARRY_PROPOSED) return 2;
-    return marryType == BaseUtil::MARRY_REFUSED ? 3 : 0;
-}
-
 }  // namespace jinhua::lobby

@@ -34,7 +34,4 @@ std::optional<CarouselVersions> readCarouselVersions(std::string_view text);
 
 // Marriage
 
-/// The page on which the marriage panel opens; `marryType` is the stored `BaseUtil::MarryType`.
-int marriagePage(bool married, int marryType);
-
 }  // namespace jinhua::lobby
