@@ -1,6 +1,7 @@
 #include "screens/lobby/MoreGameLayer.h"
 #include "shop/DuiHuanEditLayer.h"
 #include "shop/ShopTest.h"
+#include "social/GiftShop.h"
 #include "toolkit/SceneManage.h"
 
 namespace jinhua::test {
@@ -39,7 +40,8 @@ TEST(Contact, NamesTheFirstThingToMend) {
         {{"a", phone, "123456"}, "请输入正确的qq号码"},
         {{"a", phone, "123456789012"}, "请输入正确的qq号码"},
     };
-    for (const auto& [contact, problem] : cases) EXPECT_EQ(contact.problem().value_or(""), problem) << contact.name;
+    for (const auto& [contact, problem] : cases)
+        EXPECT_EQ(contact.problem().value_or(""), problem) << contact.name;
 }
 
 TEST_F(Exchange, VouchersBuyAPrizeOnceTheFormIsComplete) {
@@ -59,8 +61,13 @@ TEST_F(Exchange, VouchersBuyAPrizeOnceTheFormIsComplete) {
     submit();
 
     ASSERT_EQ(sent(MSG_DUI_HUAN).size(), 1U);
-    EXPECT_EQ(sent(MSG_DUI_HUAN)[0].bytes().substr(13),
-              Wire(0, 92).i32(13, 14).text(17, "13800138000").text(42, "张三").text(67, "1234567").bytes().substr(13));
+    EXPECT_EQ(sent(MSG_DUI_HUAN)[0].bytes().substr(13), Wire(0, 92)
+                                                            .i32(13, 14)
+                                                            .text(17, "13800138000")
+                                                            .text(42, "张三")
+                                                            .text(67, "1234567")
+                                                            .bytes()
+                                                            .substr(13));
     EXPECT_EQ(find<DuiHuanEditLayer>(), nullptr);
     EXPECT_TRUE(shows("兑换成功"));
     EXPECT_EQ(find<GameShop>()->childAs<Label>(16, 101, 1)->text(), "0");
@@ -111,6 +118,21 @@ TEST_F(Exchange, WorksInTheShopOfTheMoreGamesScreen) {
     submit();
     EXPECT_EQ(account().vouchers, 300);
     EXPECT_TRUE(shows("300"));
+}
+
+TEST_F(Exchange, WorksInAShopThatLiesOnTheGiftShop) {
+    enterLobby([](server::Account& player) { player.vouchers = 1500; });
+    addAt(hosts::runningLobby(), GiftShop::create(server().computerPlayers()[0]), {480, 320},
+          lobby::TAG_PLAYER_PROFILE);
+    hosts::openLobbyShop(SHOP_OPEN_BAOXIANG);
+    tapAndSettle("shangdian_duihuan.png");
+    tapPicture("duihuan_06.png");
+    tapPicture("duihuan_02.png");
+    fillInEverything();
+    submit();
+    EXPECT_EQ(account().vouchers, 300);
+    EXPECT_TRUE(sent(MSG_SELF_GIFT).empty());
+    EXPECT_NE(find<GiftShop>(), nullptr);
 }
 
 }  // namespace
