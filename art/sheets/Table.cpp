@@ -38,9 +38,7 @@ Picture tableTop() {
                       .stroke(oval(28), kGilt, 3)
                       .stroke(oval(64), kCream.alpha(0.18), 2)
                       .put(emblem, 480, 408);
-    for (int x = 270; x <= 690; x += 70) {
-        for (const double y : {520.0, 98.0}) top = top.fill(circle(x, y, 3), kGilt);
-    }
+    for (int x = 270; x <= 690; x += 70) top = top.fill(circle(x, 520, 3), kGilt);
     return top.fill(rect(0, 0, 960, 90), vertical({kInk.alpha(0), kInk.alpha(0.85)}))
         .putLeft(figureWell(170, "单注"), 208, 572)
         .putLeft(figureWell(208, "总注"), 388, 572)

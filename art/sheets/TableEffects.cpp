@@ -29,8 +29,9 @@ Picture shuffle(Frame frame) {
     if (number == 1) return area.put(pile(7));
 
     const bool riffles = number == 8 || number == 9;
-    const double apart = riffles ? 56 : number < 8 ? std::min(19.0 * (number - 1), 80.0 - 3 * number) : 15.0 * (13 - number);
-    const double tilt = riffles ? 12 + 5 * (number - 8) : number < 8 ? 2.0 * (number - 1) : 3.0 * (12 - number);
+    constexpr double kApart[] = {0, 18, 38, 58, 66, 62, 58, 56, 56, 44, 28, 12};
+    constexpr double kTilt[] = {0, 1, 2, 4, 7, 9, 11, 12, 17, 6, 3, 0};
+    const double apart = kApart[frame.index], tilt = kTilt[frame.index];
     Picture cut = area;
     for (int i = 0; riffles && i < 5; ++i) {
         const double side = (i + number) % 2 == 0 ? -1 : 1;
@@ -110,7 +111,11 @@ Picture explosion(Frame frame) {
     for (int i = 0; i < 9; ++i) {
         smoke = smoke.put(glow(50 + 50 * t, Color(0x2a2220, 0.9)), polar({120, 120}, 20 + 48 * t, 40.0 * i));
     }
-    const Picture fire = burst(size, kFire, 12).rotated(7 * frame.index).put(glow(size * 0.7, kWhite));
+    const Picture fire = burst(size, kRed, 11)
+                             .rotated(7 * frame.index)
+                             .put(burst(size * 0.76, kOrange, 9).rotated(-11 * frame.index))
+                             .put(burst(size * 0.5, kFire, 7))
+                             .put(glow(size * 0.45, kWhite));
     return smoke.faded(std::sin(std::numbers::pi * (0.1 + 0.8 * t)))
         .put(fire.faded(std::min(1.0, 2.2 * (1 - t))))
         .put(scatter(240, sparkle(26, kYellow), 12, 0.15 + 0.75 * t));

@@ -4,10 +4,6 @@ namespace jinhua::rules {
 
 namespace {
 
-constexpr int kFirstLookRound = 2;
-constexpr int kFirstCompareRound = 3;
-constexpr int kFirstAllInRound = 6;
-
 void enableIf(bool condition, int& button) {
     if (condition) button = BUTTON_ON;
 }

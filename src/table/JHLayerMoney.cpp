@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr int kReliefBelow = 3000;  // coins
-constexpr int kReliefsPerDay = 3;
 constexpr const char* kTaskButton = "renwu.png";
 constexpr const char* kTaskButtonLit = "renwu_kaiqi.png";
 
@@ -72,7 +71,7 @@ void JHLayer::initBuyQueRen(int price) {
 
 bool JHLayer::isReliefDue() const {
     const ControlCenter& model = controlCenter();
-    return model.getJinBi() < kReliefBelow && model.jiuJiCount < kReliefsPerDay &&
+    return model.getJinBi() < kReliefBelow && model.jiuJiCount < rules::kReliefsPerDay &&
            model.tableStatus != TABLE_GAMING && !reliefRequested;
 }
 

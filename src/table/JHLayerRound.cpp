@@ -200,6 +200,7 @@ void JHLayer::cleanData() {
         player->betCount = 0;
         player->actionCount = 0;
         player->actionFlags = 0;
+        setPlayerBetCountShow(player->seatNum);
     }
 
     removeChip();
@@ -242,7 +243,6 @@ void JHLayer::resetTableData() {
     for (const PlayerInfo* player : model.playerInfos) {
         const int seat = player->seatNum;
         if (!isSeat(seat)) continue;
-        setText(childAs<Label>(TAG_BET_BOX + seat, TAG_BET_LABEL), "0");
         if (seat == model.seatNum) {
             UpdataLevelExperShow(seat);
         } else if (seatLayouts[seat].seat == seat && seatLayouts[seat].level < player->level) {

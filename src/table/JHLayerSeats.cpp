@@ -15,7 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kMarkOffset{0, 60};
-constexpr float kEffectSecondsPerFrame = 0.2f;
 
 Color nameColor(const PlayerInfo* player) {
     if (!player || player->lblcharqjwyid == kNoUser) return kWhite;
@@ -112,9 +111,7 @@ void JHLayer::palyerLeaveforThreeSeconds() {
 }
 
 void JHLayer::playEntrance(int seat) {
-    if (!isSeat(seat)) return;
-    playFrames(TAG_ENTRANCE, pictureSeries("jin_%d.png", 1, 7), kEffectSecondsPerFrame,
-               seatLayouts[seat].avatarPos, DONE_ENTRANCE);
+    initAnimation(TAG_ENTRANCE, "jin_%d.png", 7, seat, seat, DONE_ENTRANCE);
 }
 
 // Level and experience
@@ -125,8 +122,7 @@ void JHLayer::UpdataLevelExperShow(int seat) {
     if (!own || shownLevel < controlCenter().level) {
         if (!upgradeSheet_) upgradeSheet_.emplace("Upgrade");
         playSound("music/upgrade.mp3");
-        playFrames(TAG_LEVEL_UP, pictureSeries("shengji_%d.png", 1, 11), kEffectSecondsPerFrame,
-                   seatLayouts[seat].avatarPos, DONE_LEVEL_UP);
+        initAnimation(TAG_LEVEL_UP, "shengji_%d.png", 11, seat, seat, DONE_LEVEL_UP);
     }
     if (own) showExperience();
 }

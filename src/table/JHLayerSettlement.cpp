@@ -49,13 +49,15 @@ void JHLayer::showRisingAmount(const std::string& text, int seat, int tag, int c
     const Font font = bold(40, tag == TAG_WIN_LABEL ? Color{255, 225, 60} : kWhite);
     removeChild(tag);
     Label* const label = addLabel(this, text, font, start, tag);
-    label->setMaxWidth(164);
+    constexpr float kWidest = 164;
+    label->setMaxWidth(kWidest);
 
-    // The amount passes over a photo of any colour.
-    Ref<Label> shadow = Label::create(text, bold(font.size, kBlack));
-    shadow->setMaxWidth(164);
-    shadow->setPosition(label->centre() + Vec2(2, -2));
-    label->add(shadow, -1, kNoTag);
+    // An outline, because the amount passes over a photo of any colour.
+    for (const Vec2 offset : {Vec2(2, 2), Vec2(2, -2), Vec2(-2, 2), Vec2(-2, -2)}) {
+        Label* const outline = label->add(Label::create(text, bold(font.size, {30, 16, 4})), -1, kNoTag);
+        outline->setMaxWidth(kWidest);
+        outline->setPosition(label->centre() + offset);
+    }
     BaseUtil::RunAction_MoveTo(label, 2.0f, start + Vec2(0, 100), whenDone(label, code));
 }
 

@@ -123,7 +123,11 @@ void JHLayer::onPlayerReady(int seat) {
 
 void JHLayer::onPlayerGone(int seat, bool turnMoved) {
     const ControlCenter& model = controlCenter();
-    if (model.tableStatus == TABLE_IDLE) removeChild(TAG_READY_CLOCK);
+    if (model.tableStatus == TABLE_IDLE && child(TAG_READY_CLOCK)) {
+        removeChild(TAG_READY_CLOCK);
+        // The countdown is called off, perhaps after its last second has taken the button away.
+        if (getMePlayStatus() == SEAT_SEATED) showReadyButton();
+    }
     if (!handRuns()) return;
     if (model.roundCount == 0) return faPai();  // that was the last one who was not ready
 

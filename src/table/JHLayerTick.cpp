@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kReliefsADay = 3;
 constexpr float kOfferDelaySeconds = 5;
 /// How long the server may take to report another player's move after that player's time is up.
 constexpr float kGraceSeconds = 2;
@@ -47,7 +46,7 @@ void JHLayer::run(float dt) {
 
 void JHLayer::promptIfShortOfCoins() {
     const ControlCenter& model = controlCenter();
-    if (lowCoinPrompted || model.jiuJiCount < kReliefsADay || model.tableStatus != TABLE_IDLE) return;
+    if (lowCoinPrompted || model.jiuJiCount < rules::kReliefsPerDay || model.tableStatus != TABLE_IDLE) return;
     const std::optional<int64_t> needed = rules::roomStakes(model.roomType).readyCoins;
     if (!needed || model.getJinBi() >= *needed) return;
 

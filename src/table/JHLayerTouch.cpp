@@ -17,7 +17,6 @@ using BaseUtil::PointInSpriteFrame;
 namespace {
 
 constexpr int kMostCompareTaps = 2;
-constexpr int kFirstLookRound = 2;
 constexpr float kChartSeconds = 0.5f;
 
 }  // namespace
@@ -80,7 +79,7 @@ void JHLayer::pressActionButton(Vec2 point) {
         showPressed(TAG_BTN_FOLD);
     } else if (hitsEnabled(TAG_BTN_LOOK, point)) {
         showPressed(TAG_BTN_LOOK);
-        if (controlCenter().roundCount < kFirstLookRound) return;
+        if (controlCenter().roundCount < rules::kFirstLookRound) return;
         child(TAG_BTN_LOOK)->setOpacity(rules::BUTTON_OFF);
         reqSelfAction(ACTION_KANPAI);
     } else if (hits(TAG_BTN_FOLLOW_TO_END, point) && buttonStates().followToEnd != rules::BUTTON_OFF) {
@@ -195,7 +194,7 @@ void JHLayer::releaseOnButtons(Vec2 point) {
     } else if (hits(TAG_BTN_CHANGE_TABLE, point)) {
         if (!refusesToLeave()) reqChangeRoom();
     } else if (hitsEnabled(TAG_BTN_FOLD, point)) {
-        ownOut = true;
+        if (child(TAG_TURN_RING)) ownOut = true;  // without the ring, nothing is sent
         reqSelfAction(ACTION_QIPAI);
     } else if (hitsEnabled(TAG_BTN_RAISE, point) && actionArmed) {
         openRaisePanel();

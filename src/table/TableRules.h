@@ -11,7 +11,11 @@
 
 namespace jinhua::rules {
 
+constexpr int kFirstLookRound = 2;
+constexpr int kFirstCompareRound = 3;
+constexpr int kFirstAllInRound = 6;
 constexpr int kLastRound = 20;
+constexpr int kReliefsPerDay = 3;
 constexpr int kRaiseChipCount = 4;
 
 struct RoomStakes {

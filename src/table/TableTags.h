@@ -106,7 +106,6 @@ enum TableTag : int {
     TAG_TABLE_TOAST = 729,
     TAG_JH_REAL_TIME = 730,
     TAG_SSC_NOTICE = 731,
-    TAG_TABLE_TIP = 11111,
 };
 
 /// The children of those children.
