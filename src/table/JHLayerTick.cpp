@@ -46,7 +46,9 @@ void JHLayer::run(float dt) {
 
 void JHLayer::promptIfShortOfCoins() {
     const ControlCenter& model = controlCenter();
-    if (lowCoinPrompted || model.jiuJiCount < rules::kReliefsPerDay || model.tableStatus != TABLE_IDLE) return;
+    if (lowCoinPrompted || model.jiuJiCount < rules::kReliefsPerDay || model.tableStatus != TABLE_IDLE)
+        return;
+    if (getMePlayStatus() == SEAT_READY) return;  // short only of the ante that has just been paid
     const std::optional<int64_t> needed = rules::roomStakes(model.roomType).readyCoins;
     if (!needed || model.getJinBi() >= *needed) return;
 
@@ -109,7 +111,8 @@ void JHLayer::runOtherWinSign() {
     auto* const sign = childAs<Sprite>(TAG_OTHER_WIN);
     if (!sign) return;
     ++otherWinFrames;
-    if (otherWinFrames % 4 == 0) sign->setPicture(otherWinFrames % 8 == 0 ? "otherwin_1.png" : "otherwin_2.png");
+    if (otherWinFrames % 4 == 0)
+        sign->setPicture(otherWinFrames % 8 == 0 ? "otherwin_1.png" : "otherwin_2.png");
     if (otherWinFrames <= kOtherWinTicks) return;
     log::debug("Test:-----输家--cleandata---");
     finishHand();

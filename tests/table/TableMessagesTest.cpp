@@ -7,6 +7,7 @@
 #include "net/SocketClient.h"
 #include "screens/common/RoomEntry.h"
 #include "screens/lobby/SelectLevel.h"
+#include "support/basics/LogCapture.h"
 #include "support/game/TableGame.h"
 #include "toolkit/SceneManage.h"
 
@@ -20,9 +21,8 @@ protected:
         enterLobby();
         controlCenter().qjwyid = kMe;
         controlCenter().setJinBi(10'000'000);
-        socketClient().setReceiveTap([](SocketResponse& response) {
-            return Wire(response.data).code() == MSG_HEART_BREAK;
-        });
+        socketClient().setReceiveTap(
+            [](SocketResponse& response) { return Wire(response.data).code() == MSG_HEART_BREAK; });
         reenter(table);
     }
     void deliver(const Wire& message) {
@@ -91,7 +91,10 @@ TEST_F(TableMessages, AmountsAreShownInFullAndChipsStayWithinTheirTags) {
 
 TEST_F(TableMessages, SeatsFollowThePlayerPush) {
     enter(idle(MSG_ENTER_ROOM));
-    deliver(seatPush(SMALL_MSG_ZUOXIA, 8, 1, TABLE_IDLE).text(23, "名字很长很长的已婚女士").u8(67, 200).i64(126, 9));
+    deliver(seatPush(SMALL_MSG_ZUOXIA, 8, 1, TABLE_IDLE)
+                .text(23, "名字很长很长的已婚女士")
+                .u8(67, 200)
+                .i64(126, 9));
     EXPECT_EQ(table()->childAs<engine::Label>(TAG_NAME_PLATE + 1, TAG_PLATE_NAME)->color(),
               (engine::Color{255, 0, 255}));
     EXPECT_NE(sprite("vip8.png"), nullptr);
@@ -105,10 +108,12 @@ TEST_F(TableMessages, SeatsFollowThePlayerPush) {
     deliver(seatPush(SMALL_MSG_LIKAI, kAnn, 2, TABLE_IDLE));
     EXPECT_EQ(part(TAG_READY_CLOCK), nullptr);
     EXPECT_EQ(part(TAG_AVATAR + 2), nullptr);
-    EXPECT_NE(part(TAG_BTN_READY), nullptr) << "the countdown was called off, so the player may get ready again";
+    EXPECT_NE(part(TAG_BTN_READY), nullptr)
+        << "the countdown was called off, so the player may get ready again";
 
     // A seat that is taken while its last player is still being kicked out stays.
-    deliver(seatPush(SMALL_MSG_BEITI, kBob, 4, TABLE_IDLE).i64(102, 8).i32(110, 1).i64(114, kBob).i32(122, 4));
+    deliver(
+        seatPush(SMALL_MSG_BEITI, kBob, 4, TABLE_IDLE).i64(102, 8).i32(110, 1).i64(114, kBob).i32(122, 4));
     deliver(seatPush(SMALL_MSG_ZUOXIA, 9, 4, TABLE_IDLE).text(23, "Cy").i32(63, 2).i64(126, kNoUser));
     wait(4);
     EXPECT_EQ(textOf(TAG_NAME_PLATE + 4, TAG_PLATE_NAME), "Cy");
@@ -127,10 +132,13 @@ TEST_F(TableMessages, SeatsFollowThePlayerPush) {
 
 TEST_F(TableMessages, InAnyOrderAndAmongAnyTapsLeaveATableThatASnapshotPutsRight) {
     enter(watched());
+    const support::LogCapture quiet;
     std::mt19937 dice(8);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same run every time
     const auto upTo = [&](int most) { return static_cast<int>(dice() % (most + 1)); };
     const auto seat = [&] { return upTo(6) - 1; };
-    const auto amount = [&] { return std::array{0, 1000, 1000, 2000, 8000, -7, INT32_MAX, INT32_MIN}[upTo(7)]; };
+    const auto amount = [&] {
+        return std::array{0, 1000, 1000, 2000, 8000, -7, INT32_MAX, INT32_MIN}[upTo(7)];
+    };
     const auto player = [&] { return std::array<int64_t, 5>{kMe, kAnn, kBob, 8, kNoUser}[upTo(4)]; };
     const std::function<Wire()> messages[] = {
         [&] {
@@ -168,12 +176,20 @@ TEST_F(TableMessages, InAnyOrderAndAmongAnyTapsLeaveATableThatASnapshotPutsRight
                 .i32(485, amount());
         },
         [&] { return Wire(MSG_HAND_UP, 34).i32(13, upTo(3)).i64(17, upTo(3)).i32(25, upTo(2)); },
-        [&] { return Wire(MSG_GAMING_ROOM, 34).i32(14, seat()).i32(18, seat()).i32(22, upTo(3)).i32(30, kTable); },
-        [&] { return textReply(MSG_SELF_REWARD, "3000$2900$14,A|14,B|9,C$" + std::to_string(amount()) + "$12$800"); },
+        [&] {
+            return Wire(MSG_GAMING_ROOM, 34).i32(14, seat()).i32(18, seat()).i32(22, upTo(3)).i32(30, kTable);
+        },
+        [&] {
+            return textReply(MSG_SELF_REWARD,
+                             "3000$2900$14,A|14,B|9,C$" + std::to_string(amount()) + "$12$800");
+        },
         [&] { return Wire(MSG_OTHER_REWARD, 87).i32(13, kTable).i32(17, seat()).i32(71, amount()); },
-        [&] { return Wire(MSG_OTHER_LIANG_PAI, 87).i32(13, kTable).text(21, upTo(1) ? "2,D|3,D|7,A" : "1,Z"); },
+        [&] {
+            return Wire(MSG_OTHER_LIANG_PAI, 87).i32(13, kTable).text(21, upTo(1) ? "2,D|3,D|7,A" : "1,Z");
+        },
     };
 
+    int roundsToTheEnd = 0;
     for (int round = 0; round < 12; ++round) {
         reenter(watched());
         deliver(idle(MSG_TABLE_INFO));
@@ -181,11 +197,13 @@ TEST_F(TableMessages, InAnyOrderAndAmongAnyTapsLeaveATableThatASnapshotPutsRight
         const size_t restingNodes = allNodes().size();
         for (int step = 0; step < 150 && table(); ++step) {
             deliver(messages[upTo(std::ssize(messages) - 1)]());
-            if (upTo(2) == 0) tap(upTo(1) ? engine::Vec2(upTo(960), 45) : engine::Vec2(300 + upTo(480), 100 + upTo(340)));
+            if (upTo(2) == 0)
+                tap(upTo(1) ? engine::Vec2(upTo(960), 45) : engine::Vec2(300 + upTo(480), 100 + upTo(340)));
             wait(upTo(3) ? 0.05f : 0.1f * static_cast<float>(upTo(20)));
         }
         wait(8);
         if (!table()) continue;  // kicked
+        ++roundsToTheEnd;
 
         // The first snapshot ends what is still running, and the second follows what that has asked for.
         for (int time = 0; time < 2; ++time) {
@@ -198,6 +216,7 @@ TEST_F(TableMessages, InAnyOrderAndAmongAnyTapsLeaveATableThatASnapshotPutsRight
         EXPECT_NE(part(TAG_BTN_READY), nullptr) << "round " << round;
         EXPECT_EQ(part(TAG_AVATAR + 0)->position(), engine::Vec2(358, 160)) << "round " << round;
     }
+    EXPECT_GE(roundsToTheEnd, 6);
 }
 
 }  // namespace

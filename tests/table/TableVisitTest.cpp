@@ -45,7 +45,7 @@ TEST_F(TableVisit, ChangesTablesOnlyWithTheRoomsMinimum) {
     playHand();
     EXPECT_TRUE(coinsOnScreenAgree());
 
-    CpayCallBack(100);
+    CpayCallBack(PAY_LEAVE_TABLE);
     EXPECT_NE(waitFor<SelectLevel>(), nullptr) << "the payment service may ask for the table to be left";
 }
 
@@ -92,10 +92,8 @@ TEST_F(TableVisit, ComesBackFromTheBackgroundAtAnyPointOfAHand) {
 
 TEST_F(TableVisit, AWatcherSeesTwoHandsStartAndIsThenSentAway) {
     bool fold = false;
-    sitDown();
-    server().setComputerPlayers({.count = 2, .waitForPeople = false, .policy = [&](const auto& now) {
-                                     return fold ? alwaysFold(now) : alwaysFollow(now);
-                                 }});
+    sitDown({.policy = [&](const auto& now) { return fold ? alwaysFold(now) : alwaysFollow(now); },
+             .waitForPlayer = false});
     ASSERT_TRUE(waitUntil([] { return part(TAG_TURN_RING); }));
     EXPECT_EQ(controlCenter().getNotLosePlayerNum(), 2) << "nobody is timed out during the deal";
     EXPECT_FALSE(part(cardTag(0, 0))->isVisible());
@@ -143,7 +141,8 @@ TEST_F(TableVisit, ButtonsShowThePressAndTheChartTakesTheNextTap) {
     wait(1);
     EXPECT_EQ(part(TAG_CHART)->x(), 0);
     tapPart(TAG_AVATAR + 0);
-    EXPECT_TRUE(sent(MSG_HAND_UP).empty() && sent(MSG_EXIT_ROOM).empty() && sent(MSG_ON_LINE_ROLE_INFO).empty());
+    EXPECT_TRUE(sent(MSG_HAND_UP).empty() && sent(MSG_EXIT_ROOM).empty() &&
+                sent(MSG_ON_LINE_ROLE_INFO).empty());
 }
 
 }  // namespace

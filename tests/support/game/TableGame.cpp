@@ -14,7 +14,8 @@ constexpr float kLongestHandSeconds = 900;
 }  // namespace
 
 void TableGame::sitDown(const Visit& visit) {
-    server().setComputerPlayers({.count = visit.computers, .policy = visit.policy});
+    server().setComputerPlayers(
+        {.count = visit.computers, .waitForPeople = visit.waitForPlayer, .policy = visit.policy});
     ASSERT_NO_FATAL_FAILURE(enterLobby(visit.prepare));
     tapText(visit.room == ROOM_XINSHOU ? "新手体验" : visit.room == ROOM_ZHONGJI ? "中级进阶" : "大师争霸");
     ASSERT_NE(waitFor<JHLayer>(), nullptr) << shows("the table").message();
@@ -30,7 +31,8 @@ void TableGame::getReady() {
 
 void TableGame::startHand(const std::map<int, std::string>& hands) {
     int lastSeat = 0;
-    for (const PlayerInfo* player : controlCenter().playerInfos) lastSeat = std::max(lastSeat, player->seatNum);
+    for (const PlayerInfo* player : controlCenter().playerInfos)
+        lastSeat = std::max(lastSeat, player->seatNum);
     ASSERT_TRUE(server().stackDeal(hands, lastSeat));
     getReady();
     ASSERT_TRUE(waitForOwnTurn());

@@ -23,6 +23,8 @@ public:
         /// One of the three rooms that the lobby has a button for.
         RoomType room = ROOM_XINSHOU;
         std::function<void(server::Account&)> prepare;
+        /// Otherwise they start hands without the player.
+        bool waitForPlayer = true;
     };
 
     /// Logs in, enters the room from the lobby, and waits until the computer players have sat down too.
@@ -53,7 +55,8 @@ public:
     void followUntilRound(int round);
     /// Until the table has been cleared and the ready button is back.
     void waitForNextHand();
-    /// A whole hand: follows, compares as soon as that is allowed, and waits until the table has been cleared.
+    /// A whole hand: follows, compares as soon as that is allowed, and waits until the table has been
+    /// cleared.
     void playHand();
 
     /// The balances agree, and every seat shows the coins that the server has for its player.
