@@ -5,11 +5,10 @@
 namespace art {
 namespace {
 
-/// The lobby's faces lie right against its top and left edges, so the edge is a hairline.
+/// The lobby's faces lie right against its top and left edges, so only the right edge is gilded.
 Picture facesBoard() {
     return Picture(638, 532)
-        .fill(rect(0, 0, 638, 532, 10), kNavy)
-        .stroke(rect(0.75, 0.75, 636.5, 530.5, 10), kGold, 1.5);
+        .fill(rect(0, 0, 638, 532), kNavy).fill(rect(636, 0, 2, 532), kGold);
 }
 
 /// Light, because the notice on it is red and black.

@@ -5,10 +5,12 @@
 namespace art {
 namespace {
 
-/// The header's band is part of the backdrop.
+/// The header's band is part of the backdrop, and so is the strip between it and the drawer of faces.
 Picture hall() {
     return backdrop()
         .put(rays(1100, Color(0x7fb8ff, 0.1), 20), 480, 260)
+        .fill(rect(0, 0, 222, 556), kNavy.light)
+        .fill(rect(222, 0, 2, 556), kGold)
         .fill(rect(0, 544, 960, 12), vertical({kBlack.alpha(0.45), kClear}))
         .fill(rect(0, 556, 960, 84), kNavy)
         .fill(rect(0, 554, 960, 2), kGold);
@@ -55,25 +57,25 @@ Picture purse() {
 
 // The button to log in or to add a photo is centred above the face that it covers, so its pictures are
 // drawn in their lower part.
-constexpr double kJoinWidth = 100, kJoinHeight = 118;
-constexpr Point kJoinMiddle = {51, 43};
+constexpr double kJoinWidth = 100, kJoinHeight = 124;
+constexpr Point kJoinMiddle = {51, 46};
 
 Path joinEdge() {
-    return box(kJoinMiddle.x, kJoinMiddle.y + 2, 94, 90, 8);
+    return box(kJoinMiddle.x, kJoinMiddle.y + 1, 94, 94, 8);
 }
 
 Picture joinPlate() {
     return Picture(kJoinWidth, kJoinHeight)
         .fill(joinEdge(), kOrange)
-        .put(rays(130, kCream.alpha(0.6), 12), kJoinMiddle.x, 58)
+        .put(rays(130, kCream.alpha(0.6), 12), kJoinMiddle.x, 61)
         .clipped(joinEdge())
         .stroke(joinEdge(), kGilt, 2.5);
 }
 
 Picture joinCaption(const char* symbol, const char* words) {
     return Picture(kJoinWidth, kJoinHeight)
-        .put(glyph(symbol, 48).shadowed(), kJoinMiddle.x, 58)
-        .put(caption(words, 19, kBrown), kJoinMiddle.x, 17);
+        .put(glyph(symbol, 48).shadowed(), kJoinMiddle.x, 61)
+        .put(caption(words, 19, kBrown), kJoinMiddle.x, 20);
 }
 
 /// Two glints that run round the button's corners.

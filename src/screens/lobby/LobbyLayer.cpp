@@ -129,7 +129,7 @@ void LobbyLayer::initMenuButtons() {
         addButton(this, "btn_get_bg_norm.png", {520, 0}, TAG_SHOP_BUTTON, press::picture("btn_get_.png"),
                   withClick([this] { initGameShop(SHOP_OPEN_ZUANSHI); }));
     hangFromTop(shop);
-    addLabel(shop, "商店", regular(28), shop->centre());
+    addLabel(shop, "商店", bold(28), shop->centre());
     addSprite(shop, "scsb_tubiao.png", {shop->width() / 4, shop->height() / 2}, kNoTag, anchor::kTopRight);
 
     struct MenuButton {
@@ -163,7 +163,7 @@ void LobbyLayer::initRoomButtons() {
     for (const RoomButton& entry : kRoomButtons) {
         Sprite* const plate =
             addPlate(entry.tag, entry.position, [this, room = entry.room] { reqEnterRoom(room); });
-        addLabel(plate, entry.name, regular(28), plate->centre() + Vec2(0, 15));
+        addLabel(plate, entry.name, bold(28), plate->centre() + Vec2(0, 15));
         addLabel(plate, entry.ante, regular(16), plate->centre() - Vec2(0, 15))->setOpacity(180);
     }
 
@@ -173,7 +173,7 @@ void LobbyLayer::initRoomButtons() {
 
     Sprite* const more = addPlate(TAG_MORE_GAMES_BUTTON, {836, 84},
                                   [] { SceneManage::SWitchToScene(SCENE_MORE_GAME, ANIM_FADE, 0.5f); });
-    addLabel(more, "更多精彩", regular(28), more->centre());
+    addLabel(more, "更多精彩", bold(28), more->centre());
 }
 
 void LobbyLayer::initFreeCoinsButton() {

@@ -102,10 +102,12 @@ void LobbyLayer::networkCheck() {
     if (firstTime) model.picDownload = BaseUtil::isWifi();
 
     if (firstTime && !model.picDownload) {
+        constexpr float kNoticeX = 530;  // between the free-coins button and the rooms
         Label* const notice = addLabel(this, "为节省流量,已关闭图片下载,可在\"设置\"中打开", bold(20),
-                                       {465, -24}, TAG_WIFI_NOTICE, anchor::kBottom);
+                                       {kNoticeX, -24}, TAG_WIFI_NOTICE, anchor::kBottom);
+        notice->setMaxWidth(392);
         notice->runAction(act::sequence(
-            {act::moveTo(1, {465, 12}), act::delay(5), act::call([this] { showOnLineNum(); })}));
+            {act::moveTo(1, {kNoticeX, 12}), act::delay(5), act::call([this] { showOnLineNum(); })}));
         return;
     }
 

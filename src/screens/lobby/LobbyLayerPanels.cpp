@@ -14,7 +14,10 @@
 #include "screens/start/LoadingLayer.h"
 #include "screens/start/PrepareLayer.h"
 #include "screens/start/UpdateLayer.h"
+#include "shop/ActivityLayer.h"
 #include "shop/GameShop.h"
+#include "shop/GetFreeCoinLayer.h"
+#include "shop/RankingLayer.h"
 #include "shop/TableViewTaskLayer.h"
 #include "social/GetMarryLayer.h"
 #include "social/MessageCenter.h"
@@ -50,7 +53,7 @@ void LobbyLayer::initGameShop(int mode) {
 }
 
 void LobbyLayer::initGetFreeCoinLayer() {
-    Node* const panel = openPanel(Layer::create(), TAG_LOBBY_FREE_COIN);
+    Node* const panel = openPanel(GetFreeCoinLayer::create(FREE_PAGE_MEIRIFULI), TAG_LOBBY_FREE_COIN);
     panel->setScale(0.2f);
     BaseUtil::RunAction_Scale(panel, 0.2f, 1);
 }
@@ -67,11 +70,11 @@ void LobbyLayer::openTasks() {
 }
 
 void LobbyLayer::openRanking() {
-    openPanel(Layer::create(), TAG_RANKING);
+    openPanel(RankingLayer::create(), TAG_RANKING);
 }
 
 void LobbyLayer::openActivities() {
-    openPanel(Layer::create(), TAG_ACTIVITIES);
+    openPanel(ActivityLayer::create(ACTIVITY_PAGE_LIST, this), TAG_ACTIVITIES);
 }
 
 void LobbyLayer::initMoreBg() {
@@ -125,9 +128,8 @@ void LobbyLayer::initBroadcastBgShow(LaBaMode mode) {
             reqSelfLaBa(content);
         }
     };
-    openPanel(
-        LaBaLayer::create(mode, {LABA_HOST_LOBBY, send, [this] { cleanBroadcastEditAndShowLabaRoll(); }}),
-        TAG_LOBBY_LA_BA);
+    openPanel(LaBaLayer::create(mode, {LABA_HOST_LOBBY, send, [this] { cleanBroadcastEditAndShowLabaRoll(); }}),
+              TAG_LOBBY_LA_BA);
 }
 
 void LobbyLayer::cleanBroadcastEditAndShowLabaRoll() {
@@ -157,8 +159,7 @@ void LobbyLayer::reqEnterRoom(int roomType) {
             break;
         case RoomVerdict::TooManyCoins:
             // Only a novice has a higher room to be sent to.
-            if (roomType == ROOM_XINSHOU)
-                enterRoomErrors(tooManyCoinsText(roomType), [this] { reqEnterRoom(ROOM_ANY); });
+            if (roomType == ROOM_XINSHOU) enterRoomErrors(tooManyCoinsText(roomType), [this] { reqEnterRoom(ROOM_ANY); });
             break;
     }
 }

@@ -83,6 +83,7 @@ MoreMenu::MoreMenu(const std::vector<Item>& items)
 }
 
 ExitDialog::ExitDialog() {
+    addDimmer(this, 0.4f);
     Sprite* const board = addSprite(this, "other/tishimianban.png", centre());
     const float middle = board->width() / 2;
     addSprite(board, "other/tishimianban_tuichuyouxi.png", board->centre() + Vec2(124, 20));

@@ -1,0 +1,78 @@
+#include "screens/lobby/Carousel.h"
+
+#include "engine/services/Files.h"
+#include "engine/services/UserDefault.h"
+#include "screens/lobby/LobbyFixture.h"
+#include "support/basics/FakeHttp.h"
+
+namespace jinhua::test {
+namespace {
+
+using namespace engine;
+
+class LobbyCarousel : public LobbyFixture {
+protected:
+    int page() { return find<Carousel>()->pager().page(); }
+    static std::string file(int number) { return controlCenter().getCarouselImagePath(number); }
+
+    void fetchPictures() {
+        find<Carousel>()->reqCarouselImageVersion();
+        wait(3.5f);
+    }
+};
+
+TEST_F(LobbyCarousel, SwipesStopAtTheEndsButTheClockGoesRound) {
+    enterLobby();
+    screenshot("lobby-new");
+    drag({400, 300}, {600, 300});
+    EXPECT_EQ(page(), 0);
+    for (int i = 0; i < 6; ++i) drag({600, 300}, {400, 300});
+    EXPECT_EQ(page(), 5);
+    EXPECT_EQ(sprite("zjm_xuanchuantu_yeshu_xuanzhong.png")->worldBox().centre(), Vec2(520, 50));
+    wait(10);
+    EXPECT_EQ(page(), 0);
+
+    drag({600, 340}, {800, 340}, 20);
+    EXPECT_FALSE(director().isSwitching()) << "a swipe that ends on a room button is no tap";
+}
+
+TEST_F(LobbyCarousel, FetchesOnlyWhatIsMissingOrChangedAndKeepsAPictureUnlessAWholeOneComes) {
+    enterLobby();
+    fetchPictures();
+    EXPECT_NE(sprite(file(1)), nullptr);
+    const std::string versions = userDefault::getString("CarouselVersion");
+    const std::string first = files::read(file(1)).value_or("");
+    ASSERT_EQ(versions.size(), 24u);
+
+    support::FakeHttp web;
+    for (const std::string& garbled : {std::string(), std::string("<html>"), versions + "0001"}) {
+        web.always("getcarouselver", garbled);
+        fetchPictures();
+        EXPECT_EQ(userDefault::getString("CarouselVersion"), versions);
+    }
+    EXPECT_TRUE(web.sent("getimage").empty());
+
+    std::remove(file(4).c_str());
+    web.always("getcarouselver", "9999" + versions.substr(4));
+    web.always("carousel_1", first.substr(0, first.size() / 2));
+    web.always("carousel_4", first);
+    fetchPictures();
+    EXPECT_EQ(web.sent("getimage").size(), 2u);
+    EXPECT_TRUE(files::read(file(1)) == first);
+    EXPECT_TRUE(files::read(file(4)) == first);
+}
+
+TEST_F(LobbyCarousel, APictureThatArrivesAfterTheLobbyHasGoneIsThereForTheNext) {
+    enterLobby();
+    support::FakeHttp web;
+    web.always("getcarouselver", "0001");
+    fetchPictures();
+    reenter();
+    ASSERT_TRUE(web.answer("carousel_1", files::read(files::assetsDir() + "server/carousel_1.png").value_or("")));
+    wait(4);
+    reenter();
+    EXPECT_NE(sprite(file(1)), nullptr);
+}
+
+}  // namespace
+}  // namespace jinhua::test
