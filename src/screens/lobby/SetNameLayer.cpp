@@ -1,5 +1,6 @@
 #include "screens/lobby/SetNameLayer.h"
 
+#include "engine/core/Utf8.h"
 #include "screens/common/Screen.h"
 #include "screens/lobby/LobbyLayer.h"
 
@@ -63,10 +64,11 @@ SetNameLayer::SetNameLayer() {
     nameBox_->setAnchor(anchor::kBottomLeft);
 }
 
-/// The box itself keeps the name within `kLongestName` characters.
+
 void SetNameLayer::confirm() {
     const std::string name = nameBox_->text();
     if (name.empty()) return reminderWordShowForOneSecond("请输入昵称");
+    if (utf8::length(name) > kLongestName) return reminderWordShowForOneSecond("最多输入6个汉字，请更改");
     reqModifyInfo(name, sexChoice_);
 }
 
