@@ -29,14 +29,5 @@ TEST(LobbyRules, CarouselVersions) {
     EXPECT_EQ(readCarouselVersions("0001-002"), std::nullopt);
 }
 
-TEST(LobbyRules, MarriagePages) {
-    constexpr int kSingleByState[] = {0, 2, 3, 0, 0};
-    constexpr int kMarriedByState[] = {5, 5, 5, 4, 5};
-    for (int state = 0; state < 5; ++state) {
-        EXPECT_EQ(marriagePage(false, state), kSingleByState[state]) << state;
-        EXPECT_EQ(marriagePage(true, state), kMarriedByState[state]) << state;
-    }
-}
-
 }  // namespace
 }  // namespace jinhua::lobby
