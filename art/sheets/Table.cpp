@@ -21,23 +21,25 @@ Picture tableTop() {
         weave = weave.stroke(line({{x + 0.0, 0}, {x + 640.0, 640}}), kBlack.alpha(0.05), 1)
                     .stroke(line({{x + 640.0, 0}, {x + 0.0, 640}}), kWhite.alpha(0.025), 1);
     }
-    const Picture suits = row({suitMark(Suit::Spades, 24), suitMark(Suit::Hearts, 24), suitMark(Suit::Clubs, 24),
-                               suitMark(Suit::Diamonds, 24)},
+    const Picture suits = row({suitMark(Suit::Spades, 24), suitMark(Suit::Hearts, 24),
+                               suitMark(Suit::Clubs, 24), suitMark(Suit::Diamonds, 24)},
                               16);
-    const Picture emblem = column({text("炸金花", 66, {.font = Font::Serif}), suits}, 2).tinted(kCream).faded(0.13);
+    const Picture emblem =
+        column({text("炸金花", 66, {.font = Font::Serif}), suits}, 2).tinted(kCream).faded(0.13);
 
-    Picture top = backdrop()
-                      .put(Picture(960, 640).fill(oval(-4, 12), kBlack.alpha(0.7)).blurred(12))
-                      .fill(oval(0, 7), kWood.dark.darker(0.35))
-                      .fill(oval(0), kWood)
-                      .stroke(oval(1), vertical({0xd79a5a, 0x5a2e12}), 2)
-                      .stroke(oval(10), kWhite.alpha(0.07), 7)
-                      .fill(oval(28), radial({kFelt.light, kFelt.light.mixed(kFelt.dark, 0.4), kFelt.dark}))
-                      .put(weave.clipped(oval(28)))
-                      .put(Picture(960, 640).stroke(oval(28), kBlack.alpha(0.6), 14).blurred(7).clipped(oval(28)))
-                      .stroke(oval(28), kGilt, 3)
-                      .stroke(oval(64), kCream.alpha(0.18), 2)
-                      .put(emblem, 480, 408);
+    Picture top =
+        backdrop()
+            .put(Picture(960, 640).fill(oval(-4, 12), kBlack.alpha(0.7)).blurred(12))
+            .fill(oval(0, 7), kWood.dark.darker(0.35))
+            .fill(oval(0), kWood)
+            .stroke(oval(1), vertical({0xd79a5a, 0x5a2e12}), 2)
+            .stroke(oval(10), kWhite.alpha(0.07), 7)
+            .fill(oval(28), radial({kFelt.light, kFelt.light.mixed(kFelt.dark, 0.4), kFelt.dark}))
+            .put(weave.clipped(oval(28)))
+            .put(Picture(960, 640).stroke(oval(28), kBlack.alpha(0.6), 14).blurred(7).clipped(oval(28)))
+            .stroke(oval(28), kGilt, 3)
+            .stroke(oval(64), kCream.alpha(0.18), 2)
+            .put(emblem, 480, 408);
     for (int x = 270; x <= 690; x += 70) top = top.fill(circle(x, 520, 3), kGilt);
     return top.fill(rect(0, 0, 960, 90), vertical({kInk.alpha(0), kInk.alpha(0.85)}))
         .putLeft(figureWell(170, "单注"), 208, 572)
@@ -89,8 +91,9 @@ Picture risingWord(Tone tone, const std::string& words) {
 }
 
 void addSeats(Sheet& sheet) {
-    sheet.add("gerenxinxi_diban.png",
-              Picture(120, 188).put(panel(120, 182, 10), 60, 97).fill(box(60, 94, 104, 104, 3), kGold.alpha(0.7)));
+    sheet.add(
+        "gerenxinxi_diban.png",
+        Picture(120, 188).put(panel(120, 182, 10), 60, 97).fill(box(60, 94, 104, 104, 3), kGold.alpha(0.7)));
     sheet.add("gerenxinxi_daojishi.png",
               Picture(114, 114).stroke(box(57, 57, 106, 106, 6), vertical({0xd6ff5a, 0x2fe36a}), 7));
     sheet.add("bet_bg.png", Picture(124, 28)
@@ -98,13 +101,15 @@ void addSeats(Sheet& sheet) {
                                 .stroke(rect(4, 1, 116, 26, 13), kCream.alpha(0.22), 1)
                                 .put(coin(24), 15, 14));
     sheet.add("zhuomian_liwu_anniu.png", roundButton(38, glyph("🎁", 40), kWine));
-    sheet.add("zhuang.png", Picture(44, 44).put(coin(40).fill(circle(20, 20, 15), kGilt).shadowed(2, 1))
+    sheet.add("zhuang.png", Picture(44, 44)
+                                .put(coin(40).fill(circle(20, 20, 15), kGilt).shadowed(2, 1))
                                 .put(text("庄", 23, {.fill = 0x9c1414})));
 
     sheet.add("wanjiakanpai.png", seatMark(kBlue, "已看牌"));
     sheet.add("wanjiaqipai.png", seatMark(kGrey, "已弃牌"));
     sheet.add("wanjiashibai.png", seatMark(kRed, "比牌输"));
-    sheet.add("wanjiazhunbei.png", row({icon(Icon::Check, 30, 0x9dff8a), title("准备", 34)}, 2).framed(120, 54));
+    sheet.add("wanjiazhunbei.png",
+              row({icon(Icon::Check, 30, 0x9dff8a), title("准备", 34)}, 2).framed(120, 54));
     sheet.add("huakuang_kanpai.png", risingWord(kBlue, "看牌"));
     sheet.add("huakuang_qipai.png", risingWord(kRed, "弃牌"));
     sheet.add("huakuang_jiazhu.png", risingWord(kOrange, "加注"));
@@ -112,20 +117,24 @@ void addSeats(Sheet& sheet) {
 
     // Shown two and a half times as large.
     const Path arrow = polygon({{20, 4}, {35, 21}, {26, 21}, {26, 36}, {14, 36}, {14, 21}, {5, 21}});
-    sheet.add("zhixiang.png", Picture(40, 40).stroke(arrow, kBrown, 3).fill(arrow, vertical({kCream, 0xffa514})));
+    sheet.add("zhixiang.png",
+              Picture(40, 40).stroke(arrow, kBrown, 3).fill(arrow, vertical({kCream, 0xffa514})));
 }
 
 void addButtons(Sheet& sheet) {
     constexpr double kWidth = 156, kHeight = 56;
     // This one starts off the screen's left edge.
-    sheet.addButton("qipaianniu.png", Picture(140, kHeight).putLeft(button(128, kHeight, kRed, "弃牌"), 10, 28));
+    sheet.addButton("qipaianniu.png",
+                    Picture(140, kHeight).putLeft(button(128, kHeight, kRed, "弃牌"), 10, 28));
     sheet.addButton("kanpaianniu.png", button(kWidth, kHeight, kBlue, "看牌"));
     sheet.addButton("bipaianniu.png", button(kWidth, kHeight, kBlue, "比牌"));
     sheet.addButton("jiazhuanniu.png", button(kWidth, kHeight, kOrange, "加注"));
     sheet.addButton("genzhuanniu.png", button(kWidth, kHeight, kGreen, "跟注"));
-    sheet.addButton("gendaodianniu.png",
-                    button(kWidth, kHeight, kGreen).put(caption("跟到底", 26, kGreen.dark.darker(0.4)), 97, 30));
-    const Picture tickBox = Picture(28, 32).fill(box(14, 18, 22, 22, 5), kBlack.alpha(0.45))
+    sheet.addButton(
+        "gendaodianniu.png",
+        button(kWidth, kHeight, kGreen).put(caption("跟到底", 26, kGreen.dark.darker(0.4)), 97, 30));
+    const Picture tickBox = Picture(28, 32)
+                                .fill(box(14, 18, 22, 22, 5), kBlack.alpha(0.45))
                                 .stroke(box(14, 18, 22, 22, 5), kWhite.alpha(0.55), 1.5);
     sheet.add("gendaodi_bugouxuan.png", tickBox);
     sheet.add("gendaodi_gouxuan.png", tickBox.put(icon(Icon::Check, 26, kYellow), 15, 19));
@@ -177,7 +186,7 @@ ART_SHEET(JHScene) {
     sheet.add("xinhao.png", signal());
     sheet.add("paixing.png", handChart());
     sheet.add("dengji_jindutiao_di.png", progressTrack(952, 16));
-    sheet.add("dengji_jindutiao.png", progressFill(948, 12, {0xe8962a, 0xb2560a}).framed(952, 16));
+    sheet.add("dengji_jindutiao.png", progressFill(948, 12, {0xb8640f, 0x8a3f05}).framed(952, 16));
     addSeats(sheet);
     addButtons(sheet);
     addChips(sheet);

@@ -42,6 +42,8 @@ public:
     int actionCount = 0;   ///< actions taken in this hand
     int64_t betCount = 0;  ///< coins put in during this hand
     int idleCount = 0;     ///< hands in a row sat out without getting ready
+    /// Messages were dropped, so the next snapshot knows the coins and the stake better.
+    bool movesMissed = false;
 
 private:
     std::string name_;

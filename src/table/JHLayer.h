@@ -96,6 +96,33 @@ public:
     /// Refreshes the coins of that seat, or of all.
     void setPlayerChipCountShow(int seat, bool all);
 
+    // ---- JHLayerTalk.cpp: phrases, faces, chat lines, the horn and other players' profiles
+
+    /// `kind` is a `KuaiJieType`. With a target seat, `number` is a `DaoJuType` instead.
+    void reqSelfKuaiJie(int kind, int number, int toSeat);
+    void reqSelfTableChat(const std::string& text);
+    void reqSelfLaBa(const std::string& text);
+    void cleanBroadcastEditAndShowLabaRoll();
+    /// A chat board without buttons; `GameTalk` is the one that the chat button opens.
+    void initTalkBg();
+
+    // ---- JHLayerProps.cpp: what one seat sends to another
+
+    void reqSelfGift(int64_t roleId, int giftId);
+
+    // ---- JHLayerKick.cpp: kicking a player (ti ren) with a kick card
+
+    int myTiRenKaCount() const;
+    void reqSelfTiRen(int64_t targetId, int seat);
+    /// For a server that reports a kick by a push of its own, and not by the player push.
+    void respOtherTiRen(const engine::Value& push);
+
+    // ---- JHLayerMoney.cpp: quick buy, relief coins (jiu ji), tasks and the side bet
+
+    void initFastBuyBgShow();
+    /// Asks whether `price` yuan are to be spent.
+    void initBuyQueRen(int price);
+
     // ---- State
 
     std::array<SeatLayout, kSeatCount> seatLayouts;
@@ -108,6 +135,8 @@ public:
     int kickedSeat = kNoSeat;
     int64_t kickerId = 0;
     int64_t kickedId = 0;
+    std::vector<TableChatLine> tableChatList;  ///< what the others have said during this visit
+    std::string talkDraft;
 
 private:
     // ---- JHLayer.cpp
@@ -141,8 +170,8 @@ private:
     void updateSmallPhoto(const engine::Value& id);
     void refreshPhoto(int64_t id);
 
-    /// The marks and words for ready (zhun bei), looked (kan pai), folded (qi pai), raised (jia zhu), followed
-    /// (gen zhu) and lost (tao tai).
+    /// The marks and words for ready (zhun bei), looked (kan pai), folded (qi pai), raised (jia zhu),
+    /// followed (gen zhu) and lost (tao tai).
     void initZhunBeiStateShow(int seat);
     void initKanPaiAndShow(int seat);
     void initQiPaiAndShow(int seat);
@@ -267,7 +296,8 @@ private:
     void makeCards();
     void xiPaiAction();
     void launchPoker();
-    void RunAction_RotateAndMoveTo(engine::Node* node, float seconds, engine::Vec2 point, std::function<void()> done);
+    void RunAction_RotateAndMoveTo(engine::Node* node, float seconds, engine::Vec2 point,
+                                   std::function<void()> done);
     void faPaiOver();
     void launchPokerOverCheck();
     void BackInGamIngCleanPoker();
@@ -329,90 +359,6 @@ private:
     void respOtherReward(const engine::Value& push);
     void selfPlayerWinRemind();
 
-    static constexpr const char* kOutOfCoinsText = "输没了- -！，来点金币翻本吧！";
-    static constexpr engine::Vec2 kDeckPos{480, 450};
-    /// Of the all-in and the show-cards button; just below the stake of the seat on the right.
-    static constexpr engine::Vec2 kSideButtonPos{704, 130};
-    static constexpr int kButtonsIn = 20;
-    static constexpr int kButtonsOut = -100;
-    static constexpr float kCardSpread = 10;
-    static constexpr float kOpenCardSpread = 70;
-
-    std::list<Sheet> sheets_;
-    std::optional<Sheet> upgradeSheet_;
-    std::optional<Sheet> yaManSheet_;
-    std::optional<Sheet> hintSheet_;
-    HornStrip* ticker_ = nullptr;
-    std::function<void()> restorePressed_;
-
-    // For the whole visit
-
-    int shownLevel = 0;
-    bool lowCoinPrompted = false;
-    int timeoutSeat = kNoSeat;  ///< whose turn has run out, and whose local fold may be pending
-    float readyCountdownLeft = 0;
-    float dealLockTime = 0;  ///< above 0 around the start of a hand, when its players may not leave
-    float sinceLastSecond_ = 0;
-
-    // For one hand
-
-    bool dealStarted = false;
-    bool skipDealAnimation = false;
-    std::vector<int> playSeats;  ///< those who are dealt in, in the order of the deal
-    int dealCounter = 0;
-    PokerHand selfCards{};  ///< once looked at
-
-    bool buttonsIn = false;
-    bool actionArmed = true;  ///< a follow, a raise or a compare may still be sent in this turn
-    bool ownLooked = false;
-    bool ownOut = false;
-    bool followToEnd = false;
-    bool allInSeen = false;
-    bool quanYaHintShown = false;
-
-    bool choosingCompareTarget = false;
-    int compareTaps = 0;
-    bool compareBusy = false;  ///< the own compare is being shown
-    int pkWinnerSeat = kNoSeat;
-    int pkLoserSeat = kNoSeat;
-
-    int chipCounter = 0;
-    int yaManThreshold = 0;  ///< the pot that counts as full; 0 once that has been shown
-    int chipWinnerSeat = kNoSeat;
-    int otherWinFrames = 0;
-
-public:
-    // ---- JHLayerTalk.cpp: phrases, faces, chat lines, the horn and other players' profiles
-
-    /// `kind` is a `KuaiJieType`. With a target seat, `number` is a `DaoJuType` instead.
-    void reqSelfKuaiJie(int kind, int number, int toSeat);
-    void reqSelfTableChat(const std::string& text);
-    void reqSelfLaBa(const std::string& text);
-    void cleanBroadcastEditAndShowLabaRoll();
-    /// A chat board without buttons; `GameTalk` is the one that the chat button opens.
-    void initTalkBg();
-
-    std::vector<TableChatLine> tableChatList;  ///< what the others have said during this visit
-    std::string talkDraft;
-
-    // ---- JHLayerProps.cpp: what one seat sends to another
-
-    void reqSelfGift(int64_t roleId, int giftId);
-
-    // ---- JHLayerKick.cpp: kicking a player (ti ren) with a kick card
-
-    int myTiRenKaCount() const;
-    void reqSelfTiRen(int64_t targetId, int seat);
-    /// For a server that reports a kick by a push of its own, and not by the player push.
-    void respOtherTiRen(const engine::Value& push);
-
-    // ---- JHLayerMoney.cpp: quick buy, relief coins (jiu ji), tasks and the side bet
-
-    void initFastBuyBgShow();
-    /// Asks whether `price` yuan are to be spent.
-    void initBuyQueRen(int price);
-
-private:
     // ---- JHLayerTalk.cpp
 
     /// The observers of this file and the three that follow.
@@ -489,8 +435,61 @@ private:
     void respSSCResult(const engine::Value& reply);
     void reminderSSCForThreeSecond(const std::string& text, engine::Vec2 position);
 
+    // ---- State
+
+    static constexpr const char* kOutOfCoinsText = "输没了- -！，来点金币翻本吧！";
+    static constexpr engine::Vec2 kDeckPos{480, 450};
+    /// Of the all-in and the show-cards button; just below the stake of the seat on the right.
+    static constexpr engine::Vec2 kSideButtonPos{704, 130};
+    static constexpr int kButtonsIn = 20;
+    static constexpr int kButtonsOut = -100;
+    static constexpr float kCardSpread = 10;
+    static constexpr float kOpenCardSpread = 70;
+
+    std::list<Sheet> sheets_;
+    std::optional<Sheet> upgradeSheet_;
+    std::optional<Sheet> yaManSheet_;
+    std::optional<Sheet> hintSheet_;
+    HornStrip* ticker_ = nullptr;
+    std::function<void()> restorePressed_;
+
+    // For the whole visit
+
+    int shownLevel = 0;
+    bool lowCoinPrompted = false;
+    int timeoutSeat = kNoSeat;  ///< whose turn has run out, and whose local fold may be pending
+    float readyCountdownLeft = 0;
+    float dealLockTime = 0;  ///< above 0 around the start of a hand, when its players may not leave
+    float sinceLastSecond_ = 0;
     int timedTaskIndex_ = -1;  ///< the task that the task clock counts for
     bool taskButtonLit_ = false;
+
+    // For one hand
+
+    bool dealStarted = false;
+    bool skipDealAnimation = false;
+    std::vector<int> playSeats;  ///< those who are dealt in, in the order of the deal
+    int dealCounter = 0;
+    PokerHand selfCards{};  ///< once looked at
+
+    bool buttonsIn = false;
+    bool actionArmed = true;  ///< a follow, a raise or a compare may still be sent in this turn
+    bool ownLooked = false;
+    bool ownOut = false;
+    bool followToEnd = false;
+    bool allInSeen = false;
+    bool quanYaHintShown = false;
+
+    bool choosingCompareTarget = false;
+    int compareTaps = 0;
+    bool compareBusy = false;  ///< the own compare is being shown
+    int pkWinnerSeat = kNoSeat;
+    int pkLoserSeat = kNoSeat;
+
+    int chipCounter = 0;
+    int yaManThreshold = 0;  ///< the pot that counts as full; 0 once that has been shown
+    int chipWinnerSeat = kNoSeat;
+    int otherWinFrames = 0;
 };
 
 }  // namespace jinhua

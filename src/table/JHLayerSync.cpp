@@ -1,11 +1,11 @@
 // Keeping the card table in step with the server: snapshots, players who come and go, and leaving.
 
-#include "screens/common/Screen.h"
-#include "table/JHLayer.h"
 #include "net/SocketClient.h"
 #include "screens/common/RoomEntry.h"
 #include "screens/common/RoomRules.h"
+#include "screens/common/Screen.h"
 #include "screens/start/LoadingLayer.h"
+#include "table/JHLayer.h"
 
 namespace jinhua {
 
@@ -24,6 +24,7 @@ void JHLayer::reqReconnectTable() {
 
 void JHLayer::respBackEnterFront(const Value&) {
     socketClient().clearResponseQueue();
+    for (PlayerInfo* player : controlCenter().playerInfos) player->movesMissed = true;
     reqTableInfo();
     controlCenter().reqSSCInfo();
 }
@@ -34,8 +35,7 @@ void JHLayer::respTableInfo(const Value& reply) {
     if (error != RESULT_OK) return;
 
     ControlCenter& model = controlCenter();
-    // The seat's coins are counted along by the client, which may have missed a deal. A ready player's
-    // balance is already short of the ante, and the seat's will be at the deal.
+    // The own seat shows the balance. A ready player's is short of the ante, which the seat pays at the deal.
     if (PlayerInfo* own = model.getOwnPlayerInfo(); own && own->status != SEAT_READY) {
         own->setPlayerJB(model.getJinBi());
     }
@@ -105,9 +105,7 @@ void JHLayer::respPlayerInfo(const Value& push) {
             removeLeavePlayData(seat);
             return onPlayerGone(seat, push["bNextPlayer"].asBool());
         }
-        case SMALL_MSG_BEITI:
-            onPlayerKicked(push);
-            return onPlayerGone(seat, push["bNextPlayer"].asBool());
+        case SMALL_MSG_BEITI: onPlayerKicked(push); return onPlayerGone(seat, push["bNextPlayer"].asBool());
         default: return;
     }
 }

@@ -61,6 +61,8 @@ TEST_F(TableVisit, ComesBackFromTheBackgroundAtAnyPointOfAHand) {
     ASSERT_TRUE(waitForOwnTurn());
     EXPECT_EQ(textOf(TAG_ROUND_LABEL), "3/20");
     EXPECT_EQ(textOf(TAG_POT_LABEL), "1000");
+    EXPECT_EQ(textOf(TAG_BET_BOX + 1, TAG_BET_LABEL), "300");
+    EXPECT_TRUE(coinsOnScreenAgree());
     EXPECT_NE(sprite("413.png"), nullptr);
     screenshot("table-resumed");
 
@@ -76,18 +78,28 @@ TEST_F(TableVisit, ComesBackFromTheBackgroundAtAnyPointOfAHand) {
     goToBackground(40);
     waitForNextHand();
     EXPECT_EQ(textOf(TAG_BET_BOX + 0, TAG_BET_LABEL), "0");
-    EXPECT_EQ(textOf(TAG_AVATAR + 0, TAG_AVATAR_COINS), std::to_string(account().coins));
-    EXPECT_TRUE(balancesAgree());
+    EXPECT_TRUE(coinsOnScreenAgree());
 
     // Right after getting ready, so that the whole deal is missed.
     server().stackDeal({}, 2);
     getReady();
     goToBackground(25);
     ASSERT_TRUE(waitForOwnTurn());
-    EXPECT_EQ(textOf(TAG_AVATAR + 0, TAG_AVATAR_COINS), std::to_string(account().coins));
+    EXPECT_TRUE(coinsOnScreenAgree());
     act(TAG_BTN_FOLLOW);
     EXPECT_EQ(controlCenter().actingSeat, 1);
     EXPECT_TRUE(balancesAgree());
+}
+
+TEST_F(TableVisit, AHandWonInTheBackgroundIsPaid) {
+    sitDown({.policy = alwaysFold});
+    startHand();
+    act(TAG_BTN_FOLLOW);
+    goToBackground(20);
+    waitForNextHand();
+    wait(5);
+    EXPECT_GT(controlCenter().getJinBi(), 50'000);
+    EXPECT_TRUE(coinsOnScreenAgree());
 }
 
 TEST_F(TableVisit, AWatcherSeesTwoHandsStartAndIsThenSentAway) {

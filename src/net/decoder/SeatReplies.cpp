@@ -100,8 +100,8 @@ void logContradictions(const Snapshot& table, int firstMark) {
     const int impossible = table.tableStatus == TABLE_GAMING ? SEAT_READY : SEAT_IN_HAND;
     for (const PlayerInfo* player : table.players) {
         if (player->status != impossible) continue;
-        log::debug("桌子状态是%d，某玩家状态是%d--------------服务器传过来的数据有问题，得查%d", table.tableStatus,
-                   impossible, firstMark + table.tableStatus);
+        log::debug("桌子状态是%d，某玩家状态是%d--------------服务器传过来的数据有问题，得查%d",
+                   table.tableStatus, impossible, firstMark + table.tableStatus);
     }
 }
 
@@ -145,8 +145,9 @@ Reply tableInfo(const MessageReader& in, ControlCenter& model) {
         const PlayerInfo* before = model.getPlayerInfoByID(player->qjwyid);
         if (!before) continue;
         player->idleCount = before->idleCount;
-        player->betCount = before->betCount;
         player->level = before->level;
+        if (before->movesMissed) continue;
+        player->betCount = before->betCount;
         player->setPlayerJB(before->getPlayerJB());
     }
     storeSnapshot(*table, model);
@@ -242,8 +243,8 @@ bool leave(int64_t id, ControlCenter& model) {
     dealInTheReady(id, model);
     const PlayerInfo* leaver = model.getPlayerInfoByID(id);
     if (!leaver) return false;
-    const bool hadTheTurn =
-        model.tableStatus == TABLE_GAMING && leaver->status == SEAT_IN_HAND && leaver->seatNum == model.actingSeat;
+    const bool hadTheTurn = model.tableStatus == TABLE_GAMING && leaver->status == SEAT_IN_HAND &&
+                            leaver->seatNum == model.actingSeat;
     if (hadTheTurn) {
         model.turnTimeLeft = kTurnSeconds;
         model.actingSeat = model.nextOnePlayerSeat(leaver->seatNum);
@@ -256,7 +257,8 @@ Reply seatChanged(const MessageReader& in, ControlCenter& model) {
     const SeatPush push = readSeatPush(in);
     const PlayerInfo& player = *push.player;
     if (push.tableNum != model.tableNum) return std::nullopt;
-    if (!isSeat(player.seatNum) || (push.kicked != 0 && !(isSeat(push.kickerSeat) && isSeat(push.kickedSeat)))) {
+    if (!isSeat(player.seatNum) ||
+        (push.kicked != 0 && !(isSeat(push.kickerSeat) && isSeat(push.kickedSeat)))) {
         return dropped(in, "no such seat");
     }
 
