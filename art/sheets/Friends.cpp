@@ -11,8 +11,7 @@ Picture friendsBoard() {
         .put(label("头像", 18), 54, 402)
         .putLeft(label("昵称", 18), 148, 402)
         .put(label("互动", 18), 490, 402)
-        .put(well(716, 378), 365, 198)
-        .put(glyph("👥", 150).faded(0.2), 365, 198);
+        .put(well(716, 378), 365, 198);
 }
 
 Picture actionButton(Tone tone, const std::string& symbol, const std::string& words) {
@@ -23,7 +22,6 @@ Picture chatBoard() {
     return panel(960, 400)
         .put(well(224, 354), 117, 185)
         .put(well(696, 276), 590, 222)
-        .put(glyph("💬", 120).faded(0.08), 590, 222)
         .put(title("我的好友", 24), 117, 378)
         .put(title("私聊", 24), 590, 378);
 }
@@ -48,6 +46,8 @@ ART_SHEET(Friends) {
     sheet.add("ingame_haoyou_mianban.png", friendsBoard());
     sheet.add("ingame_haoyou_xiaomianban.png",
               Picture(710, 90).fill(rect(0, 0, 710, 90, 10), kNavy).put(rowPlate(710, 90)));
+    sheet.add("ingame_haoyou_kong.png",
+              column({glyph("👥", 130).faded(0.6), label("还没有好友，去牌桌上认识几位吧", 24)}, 8));
     sheet.addButton("ingame_haoyou_anniu_wodehaoyou.png", tab(180, 50, "我的好友", true));
     sheet.addButton("ingame_haoyou_anniu_liaotian.png", actionButton(kBlue, "💬", "聊天"));
     sheet.addButton("ingame_haoyou_anniu_liwu.png", actionButton(kOrange, "🎁", "送礼"));

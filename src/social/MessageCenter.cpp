@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-enum Tag { TAG_DIMMER = 1, TAG_BOARD = 2, TAG_CLOSE = 3, TAG_TABLE = 9 };
+enum Tag { TAG_DIMMER = 1, TAG_BOARD = 2, TAG_CLOSE = 3, TAG_EMPTY = 4, TAG_TABLE = 9 };
 enum CellTag { TAG_FRAME = 1, TAG_ROW_NUMBER = 123 };
 
 struct TabButton {
@@ -61,7 +61,7 @@ void fillNews(Node* frame, int64_t playerId, const std::string& text, float widt
 }  // namespace
 
 MessageCenter::MessageCenter() : Panel(kTouchPriority) {
-    observe(MSG_SELF_AGREE_FRIEND, [this](const Value&) { table_->reloadData(); });
+    observe(MSG_SELF_AGREE_FRIEND, [this](const Value&) { reload(); });
 
     addDimmer(this, 0.6f, TAG_DIMMER);
     addSprite(this, "xinxizhongxin_mianban.png", {480, 0}, TAG_BOARD, anchor::kBottom);
@@ -79,6 +79,7 @@ MessageCenter::MessageCenter() : Panel(kTouchPriority) {
         .touched = [](TableViewCell& cell) { cell.setScale(1, 1.1f); },
     };
     table_ = addAt(this, TableView::create({720, 436}, std::move(rows)), {226, 16}, TAG_TABLE);
+    addSprite(this, "xinxizhongxin_kong.png", table_->position() + table_->centre(), TAG_EMPTY);
     showTab(currentTab_);
 }
 
@@ -87,8 +88,13 @@ void MessageCenter::showTab(Tab tab) {
     for (const TabButton& button : kTabButtons)
         childAs<Sprite>(button.tag)
             ->setPicture(button.tab == tab ? downPicture(button.picture) : button.picture);
-    table_->reloadData();
+    reload();
     table_->scrollTo(0);
+}
+
+void MessageCenter::reload() {
+    table_->reloadData();
+    child(TAG_EMPTY)->setVisible(rowCount() == 0);
 }
 
 int MessageCenter::rowCount() const {
@@ -146,7 +152,7 @@ void MessageCenter::fillFriendRequest(Node* frame, int index) {
               [request, index] { reqSelfAgreeFriend(request->getRoleID(), index); });
     addAnswer("xinxizhongxin_anniu_jujue.png", 620, [this, request] {
         reqSelfRefuseFriend(*request);
-        table_->reloadData();
+        reload();
     });
 }
 

@@ -16,6 +16,7 @@ public:
 
 private:
     void showTab(Tab tab);
+    void reload();
     int rowCount() const;
     void fillRow(engine::TableViewCell& cell, int index);
     void fillFriendRequest(engine::Node* frame, int index);

@@ -5,6 +5,7 @@
 #include "screens/common/Screen.h"
 #include "shop/GameShop.h"
 #include "social/BuyZan.h"
+#include "social/ChatLayer.h"
 #include "social/GiftShop.h"
 #include "social/ProfileRules.h"
 #include "table/JHLayer.h"
@@ -120,6 +121,7 @@ void playerInformationPanel::addBuddy() {
 }
 
 void playerInformationPanel::BuddyTalk() {
+    parent()->add(ChatLayer::create(), TAG_CHAT_LAYER);
     hosts::setProfilePanelOpen(false);
     removeFromParent();
 }

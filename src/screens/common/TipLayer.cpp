@@ -16,7 +16,7 @@ enum Tag { TAG_NAME = 2, TAG_TIP = 3, TAG_MENU = 4 };
 constexpr Size kBannerSize = {960, 112};
 constexpr Vec2 kShown = {0, 640};
 constexpr Vec2 kHidden = {0, 640 + kBannerSize.height};
-constexpr float kWidthBetweenButtons = 590;
+constexpr float kWidthBetweenButtons = 570;
 
 constexpr float kTickSeconds = 4;
 constexpr float kSlideSeconds = 1;
