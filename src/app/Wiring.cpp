@@ -2,6 +2,7 @@
 
 #include "net/LinkHooks.h"
 #include "platform/PlatformHooks.h"
+#include "screens/common/Hosts.h"
 #include "screens/common/Screen.h"
 #include "screens/lobby/LobbyLayer.h"
 #include "screens/lobby/MoreGameLayer.h"
@@ -61,6 +62,7 @@ void wireLayers() {
         .showWaiting = WaitingLayer::show,
         .removeWaiting = WaitingLayer::removeOne,
         .connectionLost = showReconnectPanel,
+        .rewardCredited = hosts::refreshLobbyHeader,
     };
 
     platformHooks() = {

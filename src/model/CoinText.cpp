@@ -15,4 +15,9 @@ std::string shortCoinText(int64_t coins) {
     return std::to_string(coins);
 }
 
+std::string rankCoinText(int64_t coins) {
+    if (coins <= 10'000) return std::to_string(coins);
+    return engine::format("%lld.%lld万", coins / 10'000, coins % 10'000 / 1000);
+}
+
 }  // namespace jinhua

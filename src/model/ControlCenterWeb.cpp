@@ -58,8 +58,7 @@ void ControlCenter::fetch(http::Request request, void (ControlCenter::*handler)(
 
 void ControlCenter::reqHttpLaba() {
     if (receiveBoardInfos.size() >= kFullBoard) return;
-    fetch(webApi::post(webApi::url("index"), http::formBody({{"p", webApi::clientDigest()}})),
-          &ControlCenter::respHttpLaba);
+    fetch(webApi::signedPost("index"), &ControlCenter::respHttpLaba);
 }
 
 void ControlCenter::respHttpLaba(const http::Response& response) {

@@ -41,6 +41,9 @@ enum SystemTaskType : int {
 /// The entries of the task files that the code knows by index.
 constexpr int kLevelRewardTaskIndex = 18;
 constexpr int kVipRewardTaskIndex = 19;
+/// The daily welfare, in the order in which it is listed and claimed.
+constexpr int kWelfareTaskIndexes[] = {12, kLevelRewardTaskIndex, kVipRewardTaskIndex};
+constexpr int kTimedTaskIndexes[] = {13, 14, 15, 16, 17};
 constexpr int kShareQQTaskIndex = 32;
 constexpr int kShareQzoneTaskIndex = 33;
 constexpr int kRegisterTaskIndex = 3;  ///< in the system file

@@ -12,6 +12,8 @@ struct LinkHooks {
     std::function<void()> removeWaiting;
     /// Fades to a new start-up scene and opens its reconnect panel.
     std::function<void()> connectionLost;
+    /// The server has paid out a reward that no screen waits for: a shown balance is out of date.
+    std::function<void()> rewardCredited;
 };
 
 /// The application's hooks; they outlast any one `GlobalClient`.

@@ -38,4 +38,8 @@ engine::http::Request post(std::string address, std::string body) {
     return request;
 }
 
+engine::http::Request signedPost(std::string_view action) {
+    return post(url(action), engine::http::formBody({{"p", clientDigest()}}));
+}
+
 }  // namespace jinhua::webApi

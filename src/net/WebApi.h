@@ -22,5 +22,7 @@ std::string clientDigest();
 engine::http::Request get(std::string address);
 /// Make a form body with `engine::http::formBody`.
 engine::http::Request post(std::string address, std::string body);
+/// A post to the web API whose whole body is the parameter "p".
+engine::http::Request signedPost(std::string_view action);
 
 }  // namespace jinhua::webApi

@@ -35,6 +35,19 @@ private:
     bool failed_ = false;
 };
 
+/// Reads a count and that many records, up to the first that `readRecord` cannot give.
+template <class Record>
+std::vector<Record> readWebList(std::string_view body, std::optional<Record> (*readRecord)(WebTextReader&)) {
+    WebTextReader in(body);
+    std::vector<Record> records;
+    for (int left = in.number().value_or(0); left > 0; --left) {
+        std::optional<Record> record = readRecord(in);
+        if (!record) break;
+        records.push_back(std::move(*record));
+    }
+    return records;
+}
+
 struct WebBoardLine {
     int kind = 0;
     std::string text;

@@ -2,6 +2,7 @@
 
 #include "model/GlobalClient.h"
 #include "model/ShopRules.h"
+#include "net/LinkHooks.h"
 #include "net/decoder/Route.h"
 #include "platform/ChargeManager.h"
 #include "toolkit/BaseUtil.h"
@@ -104,7 +105,8 @@ constexpr const char* kVouchers = "兑换券";
 /// "500金币", "2钻石", "10兑换券", or an item as "踢人卡+2".
 std::optional<ChouBaoPrize> parsePrize(const std::string& entry) {
     for (const char* currency : {kCoins, kDiamonds, kVouchers}) {
-        if (entry.find(currency) != std::string::npos) return ChouBaoPrize{currency, BaseUtil::strToInt(entry)};
+        if (entry.find(currency) != std::string::npos)
+            return ChouBaoPrize{currency, BaseUtil::strToInt(entry)};
     }
     const auto parts = CCUtil::strJGSplit(entry, '+');
     if (parts.size() < 2) return std::nullopt;
@@ -126,6 +128,12 @@ Reply drawPrizes(const MessageReader& in, ControlCenter& model) {
         }
     }
     return model.chouBaoPrizeList.size() == entries.size() ? posted() : error(RESULT_BAD_CONTENT);
+}
+
+/// No cards wait to be picked after a refusal, unless that is the reason for it.
+Reply drawRefused(int result, ControlCenter& model) {
+    model.chouBaoPending = result == RESULT_ALREADY_DONE;
+    return error(result);
 }
 
 void creditPrize(const ChouBaoPrize& prize, ControlCenter& model) {
@@ -200,6 +208,7 @@ Reply activityReward(const MessageReader& in, ControlCenter& model) {
     const auto amounts = CCUtil::strJGSplit(in.text(13, 100), ',');
     model.addJinBiAndSeat(CCUtil::changeCCStringToInt64(amounts.front()));
     if (amounts.size() > 1) model.addYuanBao(clampToInt(CCUtil::changeCCStringToInt64(amounts[1])));
+    if (linkHooks().rewardCredited) linkHooks().rewardCredited();
     return std::nullopt;
 }
 
@@ -215,7 +224,7 @@ constexpr Route kRoutes[] = {
     {MSG_VIP_GIFT, reportResult, atLeast(13), vipGifts},
     {MSG_DUI_HUAN, bookAndReport<exchanged>, {}, nullptr, badLength},
     {MSG_IS_OPEN_DUI_HUAN, reportResult, {}, nullptr, badLength},
-    {MSG_CHOU_BAO_PAI_MIAN, reportResult, exactly(813), drawPrizes, badLength},
+    {MSG_CHOU_BAO_PAI_MIAN, drawRefused, exactly(813), drawPrizes, badLength},
     {MSG_CHOU_BAO_JIE_GUO, reportResult, exactly(113), drawResult, badLength},
     {MSG_JIANG_QUAN, reportResult, exactly(119), ticketRedeemed, badLength},
     {MSG_GUO_QING_REWARD, reportResult, exactly(17), nationalDayReward, badLength},

@@ -19,13 +19,11 @@ namespace {
 enum BadgeTag { TAG_BADGE = 1 };
 enum TicketType { TICKET_COINS = 0, TICKET_DIAMONDS = 1 };
 
-/// The daily tasks that the free-coins panel lists, in the order of claiming.
-constexpr int kFreeCoinTasks[] = {12, kLevelRewardTaskIndex, kVipRewardTaskIndex};
 constexpr int kUpgradeTaskIndex = 2;
 constexpr int kRainDrops = 8;
 
 std::optional<int> nextFreeCoinTask() {
-    for (const int index : kFreeCoinTasks) {
+    for (const int index : kWelfareTaskIndexes) {
         const TaskInfo* const task = controlCenter().dailyTasks.find(index);
         if (task && task->getStatus() == TASK_LINGQU) return index;
     }
@@ -47,7 +45,8 @@ const char* ticketRefusal(int error) {
 }  // namespace
 
 void LobbyLayer::startRewards() {
-    for (const int claim : {MSG_DAILY_TASK_INFO, MSG_SYSTEM_TASK_INFO, MSG_UPGRADE_TASK_INFO, MSG_REGISTER_TASK_INFO}) {
+    for (const int claim :
+         {MSG_DAILY_TASK_INFO, MSG_SYSTEM_TASK_INFO, MSG_UPGRADE_TASK_INFO, MSG_REGISTER_TASK_INFO}) {
         observe(claim, &LobbyLayer::respTaskInfo);
     }
     observe(MSG_SYSTEM_GONG_GAO, &LobbyLayer::respSystemGongGao);
@@ -96,7 +95,8 @@ void LobbyLayer::setBadge(Tag button, int count) {
     Node* const owner = child(button);
     owner->removeChild(TAG_BADGE);
     if (count == 0) return;
-    Sprite* const badge = addSprite(owner, "counter_bg.png", {owner->width() - 10, owner->height() - 10}, TAG_BADGE);
+    Sprite* const badge =
+        addSprite(owner, "counter_bg.png", {owner->width() - 10, owner->height() - 10}, TAG_BADGE);
     addLabel(badge, std::to_string(count), regular(16), badge->centre())->setMaxWidth(badge->width() - 4);
 }
 
@@ -109,7 +109,9 @@ int LobbyLayer::MessageCount() {
 }
 
 int LobbyLayer::TaskCount() {
-    const auto waits = [](const TaskInfo& task) { return !task.getIsHide() && task.getStatus() == TASK_LINGQU; };
+    const auto waits = [](const TaskInfo& task) {
+        return !task.getIsHide() && task.getStatus() == TASK_LINGQU;
+    };
     const int count = controlCenter().dailyTasks.countIf(waits) + controlCenter().systemTasks.countIf(waits);
     setBadge(TAG_TASKS_BUTTON, count);
     return count;
@@ -165,7 +167,8 @@ void LobbyLayer::initTaskBgJinBiAction(bool vouchers) {
         const int x = 200 + 70 * i;
         Sprite* const drop = addSprite(this, picture, {x, BaseUtil::screenH() + 30 * (i % 3) + 30}, tag);
         if (vouchers) drop->setScale(0.6f);
-        BaseUtil::RunAction_FadeAndMoveTo(drop, 2.0f, {x, 150 - 50 * (i % 3)}, [drop] { drop->removeFromParent(); });
+        BaseUtil::RunAction_FadeAndMoveTo(drop, 2.0f, {x, 150 - 50 * (i % 3)},
+                                          [drop] { drop->removeFromParent(); });
         BaseMusic::Instance()->SoundControl("music/movemonney.mp3");
     }
 }
@@ -182,8 +185,8 @@ void LobbyLayer::respJiangQuan(const Value& reply) {
 
     const int type = reply["type"].asInt();
     if (type != TICKET_COINS && type != TICKET_DIAMONDS) return;
-    initMessageBoxShowForTwoSecond(
-        format("成功兑换%s%s，请注意查收", reply["number"].asString(), type == TICKET_COINS ? "金币" : "钻石"));
+    initMessageBoxShowForTwoSecond(format("成功兑换%s%s，请注意查收", reply["number"].asString(),
+                                          type == TICKET_COINS ? "金币" : "钻石"));
     removeChild(TAG_LOBBY_FREE_COIN);
     upDataSelfInfoCount();
 }
@@ -195,7 +198,8 @@ void LobbyLayer::reqGuoQingReward() {
 void LobbyLayer::respGuoQingReward(const Value& reply) {
     if (reply.contains("error")) {
         const bool taken = reply["error"].asInt() == RESULT_NOTHING_TO_CLAIM;
-        return initMessageBoxShowForTwoSecond(taken ? "亲爱的玩家，您已经参加过本次活动！" : "对不起，领取时间不对！");
+        return initMessageBoxShowForTwoSecond(taken ? "亲爱的玩家，您已经参加过本次活动！"
+                                                    : "对不起，领取时间不对！");
     }
     initMessageBoxShowForTwoSecond(format("恭喜您获得%s金币", reply["reward"].asString()));
     upDataSelfInfoCount();
