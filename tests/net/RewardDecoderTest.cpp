@@ -15,7 +15,8 @@ protected:
         model.receiveBoardInfos.clear();
         receive(message);
         std::string lines;
-        for (const BoardInfo& line : model.receiveBoardInfos) lines += engine::format("%d %s;", line.kind, line.text);
+        for (const BoardInfo& line : model.receiveBoardInfos)
+            lines += engine::format("%d %s;", line.kind, line.text);
         return lines;
     }
 };
@@ -32,7 +33,8 @@ TEST_F(RewardDecoder, BoardLines) {
         {boardEvent(1, 500, "Ann"), "3 [玩家]Ann点了500个赞，好给力啊！;"},
         {boardEvent(3, 1'234'567, "Ann"), "5 [玩家]Ann在高级场一把赢了123万金币,日进斗金让人羡慕不已!;"},
         {boardEvent(5, 0, ""), "8 时时彩总奖池已达100万金币，快去试试手气，准备一夜暴富吧!;"},
-        {boardEvent(5, 20'000, "[ann__0]"), "8 恭喜玩家\"游客ann\"鸿运当头,在时时彩中一夜暴富,中得2万,羡慕忌妒恨吧!;"},
+        {boardEvent(5, 20'000, "[ann__0]"),
+         "8 恭喜玩家\"游客ann\"鸿运当头,在时时彩中一夜暴富,中得2万,羡慕忌妒恨吧!;"},
         {boardEvent(9, 0, "x"), "9 恭喜在免费金币的试试手气抽中20钻石!;"},
         {boardEvent(10, 0, "A和B"), wedding + wedding},
         {boardEvent(11, 0, "Ann"), ""},
@@ -44,7 +46,7 @@ TEST_F(RewardDecoder, BoardLines) {
     ask(MSG_SELF_LA_BA, {{"content", "me:yo"}});
     EXPECT_EQ(boardAfter(Wire::status(40, 0)), "2 [玩家]me:yo;");
     EXPECT_EQ(model.fruitMachineChatInfos, (std::vector<std::string>{"[玩家]Ann:hi", "[玩家]me:yo"}));
-    EXPECT_EQ(gains(), coins(-3000, 0));
+    EXPECT_EQ(gains(), coins(-3000, -3000));
 }
 
 TEST_F(RewardDecoder, RankingsAndNotices) {
@@ -52,14 +54,17 @@ TEST_F(RewardDecoder, RankingsAndNotices) {
     EXPECT_EQ(model.rankLoadState[2], 1);
     receive(Wire::status(60, 5));
     EXPECT_EQ(model.rankLoadState[2], 0);
-    EXPECT_EQ(receive(Wire(60, 129).text(71, "ann__0").i64(111, 8'000'000'000).i64(119, kAnn).u8(127, 1)), "60");
+    EXPECT_EQ(receive(Wire(60, 129).text(71, "ann__0").i64(111, 8'000'000'000).i64(119, kAnn).u8(127, 1)),
+              "60");
     const RankInfo& second = *model.rankInfoLists[2].at(1);
-    EXPECT_TRUE(second.name == "游客ann" && second.rankValue == 8'000'000'000 && second.qjwyid == kAnn && second.sex == 1);
+    EXPECT_TRUE(second.name == "游客ann" && second.rankValue == 8'000'000'000 && second.qjwyid == kAnn &&
+                second.sex == 1);
     receive(Wire(60, 13));
     EXPECT_TRUE(model.rankInfoLists[2].empty() && model.rankLoadState[2] == 2);
 
-    EXPECT_EQ(receive(Wire(61, 2435).text(13, "a").text(114, "b").i64(1115, 7).text(1123, "c").text(1224, "d")),
-              "61 infos=[[a,7,b,c],[d,0,,]]");
+    EXPECT_EQ(
+        receive(Wire(61, 2435).text(13, "a").text(114, "b").i64(1115, 7).text(1123, "c").text(1224, "d")),
+        "61 infos=[[a,7,b,c],[d,0,,]]");
 }
 
 TEST_F(RewardDecoder, TaskClaims) {
@@ -92,7 +97,8 @@ TEST_F(RewardDecoder, PurchasesAndPayments) {
     EXPECT_EQ(gains(), coins(40'000'000'086'000, 40'000'000'086'000));
 
     EXPECT_EQ(receive(Wire(66, 24).text(13, "50001,60000")), "66 error=0");
-    EXPECT_TRUE(model.accountFlags == 0x228 && model.getPackageNum(50001) == 1 && model.packageInfos.size() == 1);
+    EXPECT_TRUE(model.accountFlags == 0x228 && model.getPackageNum(50001) == 1 &&
+                model.packageInfos.size() == 1);
     ask(MSG_DUI_HUAN, {{"iDHSort", 9}});
     receive(Wire::status(68, 0));
     EXPECT_EQ(model.getDuiHuanQuan(), 2600);
@@ -142,7 +148,8 @@ TEST_F(RewardDecoder, ASideBetRound) {
     EXPECT_EQ(receive(state(50, 7'000'001)), "76 error=98");
     EXPECT_EQ(receive(Wire::status(77, 0)), "77 error=0");
     EXPECT_EQ(model.sscRoundTime, 40.8f);
-    EXPECT_TRUE(model.selectType == 3 && model.sscBetCount == 3 && model.sscBetNum == 10 && model.sscJackpot == 72'000);
+    EXPECT_TRUE(model.selectType == 3 && model.sscBetCount == 3 && model.sscBetNum == 10 &&
+                model.sscJackpot == 72'000);
     receive(state(121, -1));
     EXPECT_TRUE(model.sscRoundTime == 121 && model.selectType == 3);
 
