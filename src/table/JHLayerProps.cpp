@@ -50,7 +50,7 @@ void JHLayer::startProp(int prop, int from, int to) {
 }
 
 void JHLayer::playProp(int tag, const char* pattern, int frames, const char* sound, int from, int to) {
-    if (sound) BaseMusic::Instance()->SoundControl(sound);
+    if (sound) playSound(sound);
     initAnimation(tag, pattern, frames, from, to, DONE_PROP + tag - TAG_PROP_AK);
 }
 

@@ -67,10 +67,10 @@ void JHLayer::initGameTalkShowForTwoSecond(int kind, int number, int seat) {
         initAnimationMao(TAG_BUBBLE + seat, number, rules::vipFaceFrames(number), seat, DONE_BUBBLE + seat);
     } else if (kind == KUAIJIE_BIAOQING && number >= 1 && number <= rules::kFaceCount) {
         showBobbing(format("game_face%d.png", number), avatarPosOf(seat), seat);
-        BaseMusic::Instance()->SoundControl(format("music/face_%d.mp3", number - 1));
+        playSound(format("music/face_%d.mp3", number - 1));
     } else if (const auto phrase = rules::phrase(number); phrase && kind == KUAIJIE_YU) {
         initGameTalkInputShowForTwoSecond(phrase->text, seat, phrase->color);
-        BaseMusic::Instance()->SoundControl(phrase->voice);
+        playSound(phrase->voice);
     }
 }
 

@@ -172,5 +172,16 @@ TEST_F(SideBet, ARefusedBetFixesNoTypeAndAMissingResultIsNoLoss) {
     EXPECT_TRUE(shows("对不起，您的时时彩没中!"));
 }
 
+TEST_F(SideBet, APanelThatIsOpenWhenThePlayerIsKickedGoesWithTheTable) {
+    sitDown();
+    open();
+    ASSERT_TRUE(controlCenter().sscPanelOpen);
+    ASSERT_TRUE(server().kickByComputer(controlCenter().qjwyid));
+    ASSERT_TRUE(waitUntil([] { return !table(); }));
+    receive(Wire(MSG_SSC_RESULT, 88).text(37, "2,A|7,B|11,C").u8(87, BET_LOST));
+    wait(3);
+    EXPECT_FALSE(controlCenter().sscPanelOpen);
+}
+
 }  // namespace
 }  // namespace jinhua::test

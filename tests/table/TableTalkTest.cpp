@@ -293,6 +293,12 @@ TEST_F(TableTalk, TheSpareBoardsCanBeShown) {
     table()->initBuyQueRen(6);
     EXPECT_TRUE(shows("亲爱的玩家，您是否确定花费6元购买？"));
     screenshot("spare-confirmation");
+
+    openChat();
+    controlCenter().addReceiveBoardInfo(BOARD_GONG_GAO, "今晚维护", false);
+    find<GameTalk>()->initLaBaBg();
+    ASSERT_TRUE(shows("今晚维护"));
+    EXPECT_NE(label("今晚维护")->ancestor<GameTalk>(), nullptr);
 }
 
 }  // namespace
