@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "minigame/FruitMachine.h"
 #include "net/LinkHooks.h"
 #include "platform/PlatformHooks.h"
 #include "screens/common/Hosts.h"
@@ -33,6 +34,7 @@ Ref<Scene> buildScene(eGameScene scene) {
         case SCENE_LOBBY: return LobbyLayer::scene();
         case SCENE_JH: return JHLayer::scene();
         case SCENE_LOADING: return LoadingLayer::scene();
+        case SCENE_FRUIT_MACHINE: return FruitMachine::scene();
         default: return nullptr;
     }
 }

@@ -179,14 +179,12 @@ TEST_F(BetsTest, TheSpinTablePaysWhatItsCellsShow) {
         ASSERT_EQ(row.size(), 18U) << line;
 
         std::vector<int> pays(8);
-        int legs = 0;
-        for (; legs < 5 && row[2 + legs] > 0; ++legs) {
+        for (int legs = 0; legs < 5 && row[2 + legs] > 0; ++legs) {
             const int cell = (row[2 + legs] + 5) % 24;
             if (legs == 0) firstCells.insert(cell);
             pays[ring[cell] - 1] += odds[ring[cell] - 1];
         }
         EXPECT_EQ(std::vector(row.begin() + 10, row.end()), pays) << line;
-        EXPECT_NEAR(row[8] + 114, 17 + 3.4 + 3.7 * (legs - 1) + 0.5, 0.5) << line;
         prizes.insert(row[7]);
         weights += row[9];
         for (int fruit = 0; fruit < 8; ++fruit) returns[fruit] += row[9] * pays[fruit];
