@@ -7,8 +7,7 @@ namespace {
 
 /// The lobby's faces lie right against its top and left edges, so only the right edge is gilded.
 Picture facesBoard() {
-    return Picture(638, 532)
-        .fill(rect(0, 0, 638, 532), kNavy).fill(rect(636, 0, 2, 532), kGold);
+    return Picture(638, 532).fill(rect(0, 0, 638, 532), kNavy).fill(rect(636, 0, 2, 532), kGold);
 }
 
 /// Light, because the notice on it is red and black.
@@ -74,7 +73,9 @@ ART_SHEET(Common) {
     sheet.add("renwu_mianban.jpg", listPage());
     sheet.add("xuanzefangjian_bj.jpg", hall());
     sheet.add("hudongbiaoqing_mianban.png", dialog(820, 540));
-    sheet.add("shangdian_quedinggoumai.png", dialog(720, 420, "确认购买", 98).put(rays(400, kBlue.light.alpha(0.16))));
+    // The fruit machine shows its results on this window too, so the heading is a picture of its own.
+    sheet.add("shangdian_quedinggoumai.png", dialog(720, 420).put(rays(400, kBlue.light.alpha(0.16))));
+    sheet.add("shangdian_quedinggoumai_biaoti.png", column({title("确认购买", 54), divider(640)}, 8));
     sheet.add("duihuan_mianban.png", panel(960, 530));
     sheet.add("duihuan_mianban2.png", shelf());
     sheet.add("liwu_kuang.jpg", rowPlate(92, 92).put(glow(88, kBlue.light.alpha(0.5))));

@@ -41,7 +41,9 @@ Picture bulb(Color color) {
 /// A dark window for lit digits.
 Picture display(double width, double height, double radius = 7) {
     const Path pane = rect(1, 1, width - 2, height - 2, radius);
-    return Picture(width, height).fill(pane, vertical({kBlack, kDisplay, 0x35091c})).stroke(pane, kGold.alpha(0.8), 1.2);
+    return Picture(width, height)
+        .fill(pane, vertical({kBlack, kDisplay, 0x35091c}))
+        .stroke(pane, kGold.alpha(0.8), 1.2);
 }
 
 /// The two counters beside a fruit's button.
@@ -50,10 +52,10 @@ Picture betCounters() {
     return Picture(120, 133)
         .fill(card, kVelvet)
         .stroke(card, brass(), 1.5)
-        .put(label("我的押注(万)", 15, kCream), 60, 118)
-        .put(display(116, 38), 60, 87)
-        .put(label("总押注", 15, 0xffb9b0), 60, 52)
-        .put(display(116, 34), 60, 23);
+        .put(label("我的押注(万)", 15, kCream), 60, 120)
+        .put(display(116, 38), 60, 89)
+        .put(label("总押注", 15, 0xffb9b0), 60, 54)
+        .put(display(116, 34), 60, 25);
 }
 
 Picture topBar() {
@@ -103,8 +105,8 @@ Picture cabinet() {
                        .fill(box(484, 274, 550, 550, 12), brass())
                        .put(showcase(), 484, 274);
     for (int place = 0; place < 4; ++place) {
-        const double y = 491.5 - 137 * place;
-        body = body.put(betCounters(), 149, y - 3).put(betCounters(), 817, y - 3);
+        const double y = 488.5 - 137 * place;
+        body = body.put(betCounters(), 149, y).put(betCounters(), 817, y);
     }
 
     Path aroundWindows = rect(0, 0, 960, 640);
@@ -115,9 +117,10 @@ Picture cabinet() {
     for (int cell = 0; cell < 24; ++cell) {
         const Point at = cellCentre(cell);
         const Path window = box(at.x, at.y, kWindow, kWindow, 10);
-        body = body.fill(window, vertical({kWhite.alpha(0.34), kWhite.alpha(0.06), kWhite.alpha(0.14)}))
-                   .stroke(window, 0x7a4208, 1.5)
-                   .put(glyph(kFruits[kRing[cell] - 1].glyph, kFruitSize).framed(64, 64).shadowed(2, 1.5), at);
+        body =
+            body.fill(window, vertical({kWhite.alpha(0.34), kWhite.alpha(0.06), kWhite.alpha(0.14)}))
+                .stroke(window, 0x7a4208, 1.5)
+                .put(glyph(kFruits[kRing[cell] - 1].glyph, kFruitSize).framed(64, 64).shadowed(2, 1.5), at);
     }
     return body;
 }
@@ -165,7 +168,9 @@ Picture barDigit(std::string_view lit) {
 }
 
 Picture clockCase() {
-    return panel(176, 140, 16, kVelvet).put(label("押注倒计时", 16, kCream), 88, 120).put(display(136, 88, 10), 88, 64);
+    return panel(176, 140, 16, kVelvet)
+        .put(label("押注倒计时", 16, kCream), 88, 120)
+        .put(display(136, 88, 10), 88, 64);
 }
 
 /// It keeps to the notch that the prize lamps leave above them.
@@ -189,7 +194,8 @@ ART_SHEET(FruitMachine) {
     sheet.add("fangkuai.jpg", avatar(76, "🙂", kOrange));
     sheet.add("bangzhu.png", heading());
     sheet.add("yuan.png", prizeLamp(radial({0x5f34b0, 0x2c0a5c})));
-    sheet.add("yuan_zhong.png", prizeLamp(radial({0xc40018, 0xe80c24, 0xff6a3a})).framed(112, 112).glowing(kWhite, 8));
+    sheet.add("yuan_zhong.png",
+              prizeLamp(radial({0xc40018, 0xe80c24, 0xff6a3a})).framed(112, 112).glowing(kWhite, 8));
 
     sheet.addButton("laohuji_tuichu.png", roundButton(74, icon(Icon::Close, 40), kRed));
     sheet.addButton("chouma_liaotianannui.png", roundButton(72, glyph("💬", 44), kBlue));
@@ -198,7 +204,7 @@ ART_SHEET(FruitMachine) {
     sheet.add("chouma_annui.png", fruitButton());
     sheet.add("chouma_annuidown.png", pressed(fruitButton()));
     sheet.addSeries("fruit_%d.png", 1, 8, [](Frame frame) { return fruitFace(kFruits[frame.index]); });
-    sheet.add("zongyazhu_wan.png", text("万", 19, {.fill = kGilt, .outline = kBrown}));
+    sheet.add("zongyazhu_wan.png", text("万", 17, {.fill = kGilt, .outline = kBrown}));
 
     sheet.add("dumiao.png", clockCase());
     sheet.add("dumiao_wushuzi.png", barDigit(""));

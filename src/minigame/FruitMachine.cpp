@@ -45,7 +45,7 @@ FruitMachine::FruitMachine() {
 }
 
 void FruitMachine::InitRes() {
-    addAt(this, make<BaseFillRect>(548, 548, 40, 30, 130, 1), {210, 0}, TAG_UNLIT_GLASS);
+    addAt(this, make<BaseFillRect>(548, 548, 0, 104, 176, 1), {210, 0}, TAG_UNLIT_GLASS);
     addSprite(this, "fangkuai_light.png", cellCentre(lampCell_), TAG_LAMP);
     addSprite(this, "laohuji_bj.png", centre(), TAG_CABINET);
     addSprite(this, "fangkuai_xuanzhong.png", cellCentre(lampCell_), TAG_LEADING_FRAME);
@@ -63,11 +63,12 @@ void FruitMachine::initTopBar() {
               [this] { add(FruitMachineTalk::create(*this), TAG_SGJ_TALK); });
     addButton(this, "chouma_goumaiannui.png", {830, 592}, TAG_QUICK_BUY_BUTTON, press::down(),
               [this] { initFastBuyBgShow(); });
-    addButton(this, "laohuji_tuichu.png", {width() - 10, height() - 10}, TAG_EXIT_BUTTON, press::down(), [this] {
-        reqExitFruitMachine();
-    })->setAnchor(anchor::kTopRight);
+    addButton(this, "laohuji_tuichu.png", {width() - 10, height() - 10}, TAG_EXIT_BUTTON, press::down(),
+              [this] { reqExitFruitMachine(); })
+        ->setAnchor(anchor::kTopRight);
 
-    showPhoto(addSprite(this, "fangkuai.jpg", {6, height() - 6}, TAG_PHOTO, anchor::kTopLeft), controlCenter().qjwyid);
+    showPhoto(addSprite(this, "fangkuai.jpg", {6, height() - 6}, TAG_PHOTO, anchor::kTopLeft),
+              controlCenter().qjwyid);
     addLabel(this, "", bold(20), {126, 616}, TAG_COINS, anchor::kLeft)->setMaxWidth(112);
     addLabel(this, "", bold(20), {126, 574}, TAG_DIAMONDS, anchor::kLeft)->setMaxWidth(112);
 
@@ -77,8 +78,9 @@ void FruitMachine::initTopBar() {
 
 void FruitMachine::initBetPlaces() {
     for (int i = 0; i < kFruitCount; ++i) {
-        Sprite* const button = addButton(this, "chouma_annui.png", fruitButtonCentre(i), TAG_FIRST_FRUIT_BUTTON + i,
-                                         press::picture("chouma_annuidown.png"), [this, i] { bet(i); });
+        Sprite* const button =
+            addButton(this, "chouma_annui.png", fruitButtonCentre(i), TAG_FIRST_FRUIT_BUTTON + i,
+                      press::picture("chouma_annuidown.png"), [this, i] { bet(i); });
         addSprite(button, format("fruit_%d.png", i + 1), button->centre() + Vec2(0, 10));
         add(make<BaseNumber>(0, "other/shishicai_shuzi.png"), TAG_FIRST_OWN_BET + i)->setScale(0.8f);
         add(make<BaseNumber>(0, "other/shishicai_shuzi.png"), TAG_FIRST_TOTAL_BET + i)->setScale(0.65f);
@@ -134,10 +136,11 @@ void FruitMachine::initFastBuyBgShow() {
 void FruitMachine::initBuyQueRen(int price) {
     removeChild(TAG_BUY_CONFIRM);
     Sprite* const board = addSprite(this, "shangdian_quedinggoumai.png", {480, 360}, TAG_BUY_CONFIRM);
-    addLabel(board,
-             format("亲爱的玩家，您是否确定花费%d元购买？\n(1元=1钻石=10000金币)\n如有问题请联系客服QQ:", price) +
-                 settings().texts.contactNumber,
-             bold(28), {board->centre().x, 260})
+    addLabel(
+        board,
+        format("亲爱的玩家，您是否确定花费%d元购买？\n(1元=1钻石=10000金币)\n如有问题请联系客服QQ:", price) +
+            settings().texts.contactNumber,
+        bold(28), {board->centre().x, 260})
         ->setBox({660, 200}, HAlign::Centre, VAlign::Centre);
     const auto close = [this] { removeChild(TAG_BUY_CONFIRM); };
     addButton(board, "shangdian_annniu_queding.png", {220, 90}, kNoTag, press::down(), close);

@@ -70,6 +70,7 @@ public:
         addDimmer(this, 0.5f);
         Sprite* const board = addSprite(this, "shangdian_quedinggoumai.png", {480, 360});
         const auto [width, height] = board->size();
+        addSprite(board, "shangdian_quedinggoumai_biaoti.png", {width / 2, height - 60});
         addLabel(board, text, bold(24), {width / 2, height * 3 / 5});
         addButton(board, "shangdian_annniu_queding.png", {width / 2, height / 3}, TAG_OK, press::down(),
                   [this, onConfirmed = std::move(onConfirmed)] {
@@ -88,7 +89,8 @@ Node* GameShop::initItemScreens() {
     initZuanShiMiaoShu();
     addSprite(this, "zjm_xuanchuantu_yeshu.png", {kDotX[0], kDotY}, TAG_FIRST_DOT);
     addSprite(this, "zjm_xuanchuantu_yeshu.png", {kDotX[1], kDotY}, TAG_SECOND_DOT);
-    Sprite* const dot = addSprite(this, "zjm_xuanchuantu_yeshu_xuanzhong.png", {kDotX[0], kDotY}, TAG_CURRENT_DOT);
+    Sprite* const dot =
+        addSprite(this, "zjm_xuanchuantu_yeshu_xuanzhong.png", {kDotX[0], kDotY}, TAG_CURRENT_DOT);
 
     Node* const items = add(Node::create(), TAG_ITEMS);
     pager_ = SwipePager(items, {.area = {0, 200, 960, 440}, .step = {-960, 0}});
@@ -106,9 +108,9 @@ void GameShop::initZuanShi() {
     int slot = 0;
     for (const DiamondPack& pack : kDiamondPacks) {
         ++slot;
-        Sprite* const button =
-            addButton(items, format("shangdian_zuanshi%d.png", 10 + slot), {pack.x, kItemY}, slot,
-                      press::opacity(kHeldItemOpacity), [&pack] { chargeManager().IapBuyManger(pack.paymentItem); });
+        Sprite* const button = addButton(items, format("shangdian_zuanshi%d.png", 10 + slot),
+                                         {pack.x, kItemY}, slot, press::opacity(kHeldItemOpacity),
+                                         [&pack] { chargeManager().IapBuyManger(pack.paymentItem); });
         button->setAnchor(anchor::kLeft);
         button->setScale(0.8f);
     }
@@ -128,7 +130,8 @@ void GameShop::initDaoJuLayer() {
     pageSheet_.emplace("Shop_DaoJu");
     Sprite* const page = addSprite(this, "duihuan_mianban.png", {}, TAG_PROPS_PAGE, anchor::kBottomLeft);
     for (const Shelf& shelf : kShelves) {
-        Sprite* const row = addSprite(page, "duihuan_mianban2.png", {8, shelf.y}, kNoTag, anchor::kBottomLeft);
+        Sprite* const row =
+            addSprite(page, "duihuan_mianban2.png", {8, shelf.y}, kNoTag, anchor::kBottomLeft);
         addSprite(row, "jiagemianban.jpg", {0, kPriceStripY}, kNoTag, anchor::kBottomLeft);
     }
     addLabel(page, "温馨提示：道具卡可以在后期开放的道具场中使用，请妥善保管！！", bold(24, {244, 213, 88}),
@@ -137,9 +140,9 @@ void GameShop::initDaoJuLayer() {
     for (int index = 0; index < std::ssize(kProps); ++index) {
         const Prop& prop = kProps[index];
         const Shelf& shelf = kShelves[index / kPropsInARow];
-        Sprite* const card =
-            addButton(page, prop.picture, {104 + 230 * (index % kPropsInARow), shelf.propY}, index + 1,
-                      press::opacity(180), [this, index] { offerProp(kFirstProp + index, kProps[index].question); });
+        Sprite* const card = addButton(
+            page, prop.picture, {104 + 230 * (index % kPropsInARow), shelf.propY}, index + 1,
+            press::opacity(180), [this, index] { offerProp(kFirstProp + index, kProps[index].question); });
         // Both are the card's children, so that a tap on them is a tap on the card.
         if (prop.count) addSprite(card, prop.count, {card->width() + 4, 44}, kNoTag, anchor::kLeft);
         const float cardBottom = card->y() - card->height() / 2;

@@ -58,7 +58,8 @@ int fruitDrawnIn(const Image& cabinet, int cell) {
 
 TEST_F(SpinTest, EveryRowStopsOnTheFruitsThatTheServerPaysAndAsksJustAfterwards) {
     constexpr int kOdds[] = {2, 4, 6, 8, 12, 20, 30, 50};
-    // A client starts and asks on the same beat of states, so the fraction of a second that it lags cancels out.
+    // A client starts and asks on the same beat of states, so the fraction of a second that it lags cancels
+    // out.
     constexpr float kSpinSecond = 16;
     const Image cabinet = picture("laohuji_bj.png");
     std::array<int, spin::kRingCells> drawn{};
@@ -87,7 +88,8 @@ TEST_F(SpinTest, EveryRowStopsOnTheFruitsThatTheServerPaysAndAsksJustAfterwards)
             longest = std::max(longest, secondsOf(plan));
         }
         EXPECT_EQ(row.resultSecond, paid[number].resultSecond);
-        EXPECT_EQ(row.resultSecond, std::ceil(kSpinSecond + longest)) << "row " << number << " takes " << longest;
+        EXPECT_EQ(row.resultSecond, std::ceil(kSpinSecond + longest + 2 * kFrameSeconds))
+            << "row " << number << " takes " << longest;
     }
 }
 

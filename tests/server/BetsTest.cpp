@@ -125,7 +125,7 @@ TEST_F(BetsTest, AFruitRoundSpinsPaysEachCellAndStartsAgain) {
               std::tuple(1, 28, "游客" + std::to_string(player.id), 80'000));
     EXPECT_EQ(betOnFruit(player, 1), 15);
 
-    EXPECT_EQ(watchMachine(player, 15).u8(13), 1) << "asked for at second 25 to 27, and then shown";
+    EXPECT_EQ(watchMachine(player, 13).u8(13), 1) << "asked for at second 23 to 25, and then shown";
     EXPECT_EQ(player.ask(MSG_SGJ_RESULT).i64(29), 80'000);
     EXPECT_EQ(player.ask(MSG_SGJ_RESULT).i64(29), 0);
     EXPECT_EQ(coinsOf(player.id), kCoins - 30'000 + 80'000);
