@@ -21,8 +21,10 @@ Picture dayCard(int index, bool today) {
     constexpr const char* kDays[] = {"第一天", "第二天", "第三天", "第四天", "第五天", "第六天", "第七天"};
     constexpr int kCoins[] = {1, 3, 10, 5, 6, 10};
     constexpr double kWidth = 128, kMiddle = kWidth / 2;
-    const Picture treasure = index == 6 ? chest(76, kPurple, true) : coinPile(100, index == 0 ? 42 : 56, kCoins[index]);
-    Picture card = today ? plate(kWidth, 132, kOrange, 12).put(rays(124, kWhite), kMiddle, 70) : rowPlate(kWidth, 132);
+    const Picture treasure =
+        index == 6 ? chest(76, kPurple, true) : coinPile(100, index == 0 ? 42 : 56, kCoins[index]);
+    Picture card =
+        today ? plate(kWidth, 132, kOrange, 12).put(rays(124, kWhite), kMiddle, 70) : rowPlate(kWidth, 132);
     if (today) card = card.stroke(rect(2, 2, kWidth - 4, 128, 11), kCream, 3.5);
     return card.put(treasure.shadowed(), kMiddle, 70)
         .put(caption(kDays[index], 19), kMiddle, 114)
@@ -30,7 +32,9 @@ Picture dayCard(int index, bool today) {
 }
 
 Picture stamp() {
-    return plate(104, 40, kGreen, 8).put(row({icon(Icon::Check, 18, kWhite), caption("已领取", 21)}, 2)).rotated(-12);
+    return plate(104, 40, kGreen, 8)
+        .put(row({icon(Icon::Check, 18, kWhite), caption("已领取", 21)}, 2))
+        .rotated(-12);
 }
 
 }  // namespace

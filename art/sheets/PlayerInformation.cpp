@@ -71,6 +71,8 @@ Picture likePacksBoard() {
 
 ART_SHEET(PlayerInformation) {
     sheet.add("gerentarenziliao_mianban.png", profileBoard());
+    sheet.add("touxiang_zhuangtai_kuang.png",
+              Picture(240, 48).fill(rect(0, 0, 240, 48, 24), kWhite.alpha(0.88)));
     sheet.add("gerentarenziliao_biaoti.png", title("玩家资料", 38));
     sheet.addButton("gerentarenziliao_anniu1.png", likeButton());
     sheet.addButton("gerentarenziliao_anniu2.png", actionButton(kOrange, "送礼物"));

@@ -20,7 +20,7 @@ void addTab(Sheet& sheet, const std::string& name, const Picture& symbol, const 
 
 /// A heap with `count` stones, up to ten.
 Picture diamondHeap(int count) {
-    constexpr Point kPlaces[] = {{0, 0},   {-46, 8},  {46, 8},   {-24, 40}, {24, 40},
+    constexpr Point kPlaces[] = {{0, 0},  {-46, 8},  {46, 8},  {-24, 40}, {24, 40},
                                  {0, 70}, {-76, 26}, {76, 26}, {-52, 62}, {52, 62}};
     Picture heap(220, 170);
     for (int i = count - 1; i >= 0; --i) {
@@ -109,8 +109,9 @@ ART_SHEET(GameBuy) {
     sheet.add("shangdian_zuanshi_chongzhi.png", description());
 
     sheet.addButton("shangdian_anniu_guanbi.png", roundButton(60, icon(Icon::Close, 28, kWhite), kRed));
-    sheet.add("shangdian_chenggonggoumai.png",
-              dialog(600, 400, "购买成功").put(label("请为本次购物打分", 20), 300, 304).put(well(430, 124), 300, 170));
+    sheet.add("shangdian_chenggonggoumai.png", dialog(600, 400, "购买成功")
+                                                   .put(label("请为本次购物打分", 20), 300, 304)
+                                                   .put(well(430, 124), 300, 170));
     // Ping jia: rating; hao: good; cha: bad.
     sheet.add("shangdian_pingjia.png", rowPlate(933, 134).framed(933, 140));
     sheet.add("shangdian_pingjia_hao.png", ratingStar(true));

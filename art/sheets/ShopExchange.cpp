@@ -52,9 +52,10 @@ Picture prizeCard(const Prize& prize) {
 ART_SHEET(ExchangeLayer) {
     sheet.addSeries("duihuan_%02d.png", 1, 16, [](Frame place) { return prizeCard(kPrizes[place.index]); });
     // It covers the coins and diamonds of the shop's header.
-    sheet.add("duihuan_mianban3.jpg", panel(222, 90, 10, kWine)
-                                          .put(row({voucher(46), label("我的兑换券", 20, kCream)}, 8), 111, 65)
-                                          .put(well(190, 30, 15), 111, 29));
+    sheet.add("duihuan_mianban3.jpg",
+              panel(222, 90, 10, kWine)
+                  .put(row({voucher(46), label("我的兑换券", 20, kCream)}, 8), 111, 65)
+                  .put(well(190, 30, 15), 111, 29));
     // Lies around the form's three fields.
     sheet.add("kankuang_duihuanwenzi0.png",
               Picture(520, 310)

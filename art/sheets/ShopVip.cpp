@@ -23,16 +23,27 @@ struct Privilege {
 };
 
 constexpr Privilege kPrivileges[] = {
-    {"👑", "尊贵图标", kPurple}, {"💰", "每日金币", kRed},    {"🚀", "经验加成", kBlue},
-    {"📈", "经验上限", kGreen},  {"💎", "充值返利", kPurple}, {"💣", "免费道具", kOrange},
-    {"👢", "踢人特权", kBlue},   {"🤝", "好友上限", kGreen},  {"🎧", "专属客服", kOrange},
-    {"📝", "修改资料", kPink},   {"🎨", nullptr},             {"🏰", nullptr},
-    {"🎂", nullptr},             {"🎲", nullptr},             {"🎆", nullptr},
+    {"👑", "尊贵图标", kPurple},
+    {"💰", "每日金币", kRed},
+    {"🚀", "经验加成", kBlue},
+    {"📈", "经验上限", kGreen},
+    {"💎", "充值返利", kPurple},
+    {"💣", "免费道具", kOrange},
+    {"👢", "踢人特权", kBlue},
+    {"🤝", "好友上限", kGreen},
+    {"🎧", "专属客服", kOrange},
+    {"📝", "修改资料", kPink},
+    {"🎨", nullptr},
+    {"🏰", nullptr},
+    {"🎂", nullptr},
+    {"🎲", nullptr},
+    {"🎆", nullptr},
     {"🔮", nullptr},
 };
 
 Picture board() {
-    Picture page = Picture(948, 528).put(panel(948, 531), 474, 262.5)
+    Picture page = Picture(948, 528)
+                       .put(panel(948, 531), 474, 262.5)
                        .put(glow(190, kYellow.alpha(0.3)), 90, 446)
                        .put(well(154, 358), 84, 181)
                        .put(progressTrack(kLevels * kBarStep + 6, kBarHeight + 6), kBarLeft + 4 * kBarStep,
@@ -66,7 +77,8 @@ Picture crest(int level) {
     const Tone tone = kTones[(level - 1) / 2];
     Picture wing(130, 100);
     for (int i = 0; i < 2 + (level + 1) / 2; ++i) {
-        const Picture feather = Picture(50, 14).fill(ellipse(25, 7, 25, 6), kGilt).stroke(ellipse(25, 7, 24, 6), kBrown, 0.8);
+        const Picture feather =
+            Picture(50, 14).fill(ellipse(25, 7, 25, 6), kGilt).stroke(ellipse(25, 7, 24, 6), kBrown, 0.8);
         wing = wing.put(feather.rotated(38 - 15 * i), 27 + 2 * i, 58 - 8 * i);
     }
     const Path shield = Path()
@@ -114,15 +126,17 @@ ART_SHEET(VipLayer) {
 
     // Cheng hao: title; wei kai qi: not unlocked.
     sheet.add("vip_chenghao.jpg", Picture(160, 104).put(rowPlate(144, 82), 84, 45));
-    sheet.addSeries("vip%d_chenghao.png", 1, kLevels,
-                    [](Frame level) { return title(kTitles[level.index], 20).fitted(32, 54).framed(32, 54); });
+    sheet.addSeries("vip%d_chenghao.png", 1, kLevels, [](Frame level) {
+        return title(kTitles[level.index], 20).fitted(32, 54).framed(32, 54);
+    });
     sheet.addSeries("vip%d_tubiao.png", 1, kLevels, [](Frame level) { return crest(level.number); });
     sheet.add("vip1_weikaiqi_tubiao.png", crest(1).greyed().darkened(0.2));
     sheet.add("vip_lingquvip.png", button(230, 76, kGreen, "领取VIP礼包"));
     sheet.add("vip_chengweivip.png", button(230, 76, kOrange, "成为VIP"));
 
     // Gong neng shuo ming: what a privilege does.
-    sheet.addSeries("vip_tubiao_%02d.png", 1, 16, [](Frame icon) { return privilegeIcon(kPrivileges[icon.index]); });
+    sheet.addSeries("vip_tubiao_%02d.png", 1, 16,
+                    [](Frame icon) { return privilegeIcon(kPrivileges[icon.index]); });
     sheet.addSeries("vip_gongneng_shuoming_%02d.png", 1, 16,
                     [](Frame icon) { return glyph(kPrivileges[icon.index].symbol, 60); });
     sheet.add("vip_gongneng_shuomingkuang1.png", panel(604, 240, 14, kWine));

@@ -176,10 +176,11 @@ ART_SHEET(PkAndClock) {
 }
 
 ART_SHEET(LiangPai) {
-    sheet.add("liangpai_mianban.png", banner(190, horizontal({kWine.dark, kWine.light, kWine.light, kWine.dark}))
-                                          .put(rays(520, kCream.alpha(0.55)).clipped(rect(0, 169, 520, 182)), 520, 95)
-                                          .put(sparkles(900, 160, 16, 3))
-                                          .put(title("赢家亮牌", 58), 240, 95));
+    sheet.add("liangpai_mianban.png",
+              banner(190, horizontal({kWine.dark, kWine.light, kWine.light, kWine.dark}))
+                  .put(rays(520, kCream.alpha(0.55)).clipped(rect(0, 169, 520, 182)), 520, 95)
+                  .put(sparkles(900, 160, 16, 3))
+                  .put(title("赢家亮牌", 58), 240, 95));
     sheet.add("liangpai_hahaha.png", column({glyph("😆", 70), title("哈哈哈", 34)}).framed(130, 130));
 }
 

@@ -51,8 +51,9 @@ std::optional<Vec2> betNumberPosition(int tag, int number) {
     if (digits > std::size(kOwnXByDigits)) return std::nullopt;
     const bool own = tag < TAG_FIRST_TOTAL_BET;
     const int fruit = tag - (own ? TAG_FIRST_OWN_BET : TAG_FIRST_TOTAL_BET);
-    return Vec2((own ? kOwnXByDigits : kTotalXByDigits)[digits - 1] + (isOnTheRight(fruit) ? kToTheRightSide : 0),
-                totalBetY(fruit) + (own ? kOwnAboveTotal : 0));
+    return Vec2(
+        (own ? kOwnXByDigits : kTotalXByDigits)[digits - 1] + (isOnTheRight(fruit) ? kToTheRightSide : 0),
+        totalBetY(fruit) + (own ? kOwnAboveTotal : 0));
 }
 
 }  // namespace jinhua::fruit

@@ -35,17 +35,19 @@ FruitMachineTalk::FruitMachineTalk(FruitMachine& machine)
                                      press::picture("laohuji_liaotian_2.png"), [this] { send(); });
     const float halfButton = button->width() / 2;
     button->setPosition({left + board_->width() - 6 - halfButton, top - halfButton + 14});
-    addSprite(board_, "laohuji_liaotian_0.png", {board_->width() / 2 - halfButton, board_->height() - 10}, kNoTag,
-              anchor::kTop);
+    addSprite(board_, "laohuji_liaotian_0.png", {board_->width() / 2 - halfButton, board_->height() - 10},
+              kNoTag, anchor::kTop);
 
-    lines_ = addAt(board_, TableView::create({520, 500}, {.cellSize = {520, 80}, .count = lineCount, .fill = fillLine}),
-                   {0, 10}, TAG_LINES);
+    lines_ = addAt(
+        board_, TableView::create({520, 500}, {.cellSize = {520, 80}, .count = lineCount, .fill = fillLine}),
+        {0, 10}, TAG_LINES);
 
     const EditBox::Style style = {.font = bold(30, kBlack),
                                   .placeholder = "点击输入...",
                                   .placeholderColor = kBlack,
                                   .maxLength = kMostCharacters};
-    box_ = addAt(this, EditBox::create("TouMingPic_8x8.png", {410, 50}, style), {left + 16, top - 60}, TAG_EDIT_BOX);
+    box_ = addAt(this, EditBox::create("TouMingPic_8x8.png", {410, 50}, style), {left + 16, top - 60},
+                 TAG_EDIT_BOX);
     box_->setAnchor(anchor::kBottomLeft);
     box_->setText(machine_.talkDraft);
     box_->onReturn = [this] { machine_.talkDraft = box_->text(); };

@@ -16,7 +16,8 @@ void ControlCenter::send(const SocketRequest& request, bool showWaiting) {
     SocketClient& link = socketClient();
     if (encoder::isForMasterServer(request.msgCode)) link.changeToMasterSocket();
     if (request.msgCode == MSG_GAME_SERVER_LOGIN) link.changeToGamingSocket();
-    if (showWaiting && !encoder::isSilent(request.msgCode) && linkHooks().showWaiting) linkHooks().showWaiting();
+    if (showWaiting && !encoder::isSilent(request.msgCode) && linkHooks().showWaiting)
+        linkHooks().showWaiting();
 
     if (request.msgCode == MSG_HEART_BREAK) {
         link.sendHeartBreak(*message);

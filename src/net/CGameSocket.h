@@ -18,7 +18,8 @@ public:
 
     /// Connects to a dotted IPv4 address.
     bool Create(const std::string& ip, uint16_t port, int timeoutSeconds, bool keepAlive);
-    /// Keeps the bytes for the next `Flush`. When they do not fit even after one, the connection is destroyed.
+    /// Keeps the bytes for the next `Flush`. When they do not fit even after one, the connection is
+    /// destroyed.
     bool SendMsg(std::string_view bytes);
     /// Sends what the socket takes now and keeps the rest. False when the connection is gone.
     bool Flush();

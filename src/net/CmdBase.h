@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-
-
 namespace jinhua {
 
 /// A numbered command with two integers and up to three byte buffers of its own, for `CCQueue`.

@@ -15,7 +15,12 @@ MessageHead MessageHead::read(std::string_view message) {
 void MessageHead::write(std::string& message) const {
     if (message.size() < kSize) message.resize(kSize);
     const uint32_t bodyCrc = CCRC32::GetInstance().Get_CRC(std::string_view(message).substr(kSize));
-    MessageWriter(message).u16(0, totalLength).u16(2, msgCode).i32(4, headParam).u8(8, headFlag).i32(9, bodyCrc);
+    MessageWriter(message)
+        .u16(0, totalLength)
+        .u16(2, msgCode)
+        .i32(4, headParam)
+        .u8(8, headFlag)
+        .i32(9, bodyCrc);
 }
 
 int SocketResponse::msgCode() const {

@@ -96,7 +96,6 @@ void SocketClient::receiveNow() {
     }
 }
 
-
 bool SocketClient::receivePass() {
     if (!connected_) return false;
     int count = 0;
@@ -123,7 +122,8 @@ void SocketClient::keepHeartbeat() {
     const int64_t quiet = clock::seconds() - lastHeartbeatTime_;
     if (quiet >= kGiveUpSeconds) {
         dropLink();
-    } else if (quiet >= kHeartbeatSeconds * (missedHeartbeats_ + 1) && !owner_.getControlCenter()->getPended()) {
+    } else if (quiet >= kHeartbeatSeconds * (missedHeartbeats_ + 1) &&
+               !owner_.getControlCenter()->getPended()) {
         ++missedHeartbeats_;
         sendHeartBreak(bareMessage({MessageHead::kSize, MSG_HEART_BREAK}));
         log::debug("----------------心跳发送-------------------------");
@@ -266,9 +266,9 @@ std::optional<SocketResponse> SocketClient::takeResponse() {
 
 void SocketClient::clearResponseQueue() {
     const std::scoped_lock lock(queueMutex_);
-    const bool lost = std::any_of(responseQueue_.begin(), responseQueue_.end(), [](const SocketResponse& queued) {
-        return queued.msgCode() == MSG_CONNECTION_LOST;
-    });
+    const bool lost =
+        std::any_of(responseQueue_.begin(), responseQueue_.end(),
+                    [](const SocketResponse& queued) { return queued.msgCode() == MSG_CONNECTION_LOST; });
     responseQueue_.clear();
     if (lost) responseQueue_.push_back(lossMessage());
 }

@@ -61,8 +61,8 @@ public:
     /// Shows `tap` every message that is sent, with or without a connection. It is called on the main thread:
     /// at once for a request, in the next frame for a heartbeat.
     void setSendTap(std::function<void(std::string_view message)> tap);
-    /// Shows `tap` every message as it leaves the queue. It may change the message, or return false to keep it
-    /// from the decoder; with `queueResponse` it can repeat or delay one.
+    /// Shows `tap` every message as it leaves the queue. It may change the message, or return false to keep
+    /// it from the decoder; with `queueResponse` it can repeat or delay one.
     void setReceiveTap(std::function<bool(SocketResponse& response)> tap) { receiveTap_ = std::move(tap); }
 
 private:

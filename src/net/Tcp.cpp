@@ -38,8 +38,9 @@ bool connectWithin(int descriptor, const std::string& address, uint16_t port, in
 
     const int flags = fcntl(descriptor, F_GETFL);
     if (flags == -1 || fcntl(descriptor, F_SETFL, flags | O_NONBLOCK) == -1) return false;
-    const bool connected = connect(descriptor, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
-                           (errno == EINPROGRESS && becomesWritable(descriptor, limitMs) && hasNoError(descriptor));
+    const bool connected =
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
+        (errno == EINPROGRESS && becomesWritable(descriptor, limitMs) && hasNoError(descriptor));
     return fcntl(descriptor, F_SETFL, flags) != -1 && connected;
 }
 

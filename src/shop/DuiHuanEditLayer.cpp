@@ -9,7 +9,15 @@ using namespace engine;
 
 namespace {
 
-enum Tag { TAG_BOARD = 1, TAG_CONFIRM = 2, TAG_CLOSE = 3, TAG_NAME = 4, TAG_PHONE = 5, TAG_QQ = 6, TAG_BUBBLE = 8 };
+enum Tag {
+    TAG_BOARD = 1,
+    TAG_CONFIRM = 2,
+    TAG_CLOSE = 3,
+    TAG_NAME = 4,
+    TAG_PHONE = 5,
+    TAG_QQ = 6,
+    TAG_BUBBLE = 8
+};
 
 EditBox* addField(Node* board, Tag tag, float y, const char* placeholder, size_t maxLength) {
     addSprite(board, "kankuang_duihuanwenzi1.png", {620, y});
@@ -31,7 +39,8 @@ DuiHuanEditLayer::DuiHuanEditLayer(Send send) : send_(std::move(send)) {
     addSprite(board, "kankuang_duihuanwenzi0.png", {620, 300});
     addButton(board, "other/guanbi_duihuan.png", {board->width() - 40, board->height() - 90}, TAG_CLOSE,
               press::scale(), closing());
-    addButton(board, "other/queding_duihuan.png", {620, 120}, TAG_CONFIRM, press::scale(), [this] { confirm(); });
+    addButton(board, "other/queding_duihuan.png", {620, 120}, TAG_CONFIRM, press::scale(),
+              [this] { confirm(); });
 
     nameBox_ = addField(board, TAG_NAME, 310, "请输入姓名:", 15);
     phoneBox_ = addField(board, TAG_PHONE, 370, "请输入联系电话:", 11);

@@ -13,7 +13,9 @@ public:
     using Send = std::function<void(const Contact&)>;
 
     explicit DuiHuanEditLayer(Send send);
-    static engine::Ref<DuiHuanEditLayer> create(Send send) { return engine::make<DuiHuanEditLayer>(std::move(send)); }
+    static engine::Ref<DuiHuanEditLayer> create(Send send) {
+        return engine::make<DuiHuanEditLayer>(std::move(send));
+    }
 
 private:
     void confirm();

@@ -38,7 +38,8 @@ GameShop::GameShop(int mode) {
         {TAG_TAB_VIP, "shangdian_vip.png", 884, &GameShop::initVipLayer},
     };
     for (const Tab& tab : kTabs) {
-        addButton(this, tab.picture, {tab.x, 586}, tab.tag, press::down(), [this, &tab] { (this->*tab.open)(); });
+        addButton(this, tab.picture, {tab.x, 586}, tab.tag, press::down(),
+                  [this, &tab] { (this->*tab.open)(); });
     }
 
     if (mode == SHOP_OPEN_BAOXIANG) initBaoXiang();

@@ -31,9 +31,11 @@ void GameShop::initExchangeLayer() {
     addLabel(plate, "", bold(20), {plate->width() / 2, plate->height() / 3}, TAG_VOUCHER_COUNT);
     updataDuiHuanJuanNum();
 
-    Node* const list = addAt(page, ClipNode::create({960, 516}), {0, 10}, TAG_WINDOW)->add(Node::create(), TAG_LIST);
+    Node* const list =
+        addAt(page, ClipNode::create({960, 516}), {0, 10}, TAG_WINDOW)->add(Node::create(), TAG_LIST);
     for (int row = 0; row < kRows; ++row) {
-        Sprite* const shelf = addSprite(list, "duihuan_mianban2.png", {10, -250 * row}, row + 1, anchor::kTopLeft);
+        Sprite* const shelf =
+            addSprite(list, "duihuan_mianban2.png", {10, -250 * row}, row + 1, anchor::kTopLeft);
         for (int column = 0; column < kColumns; ++column) {
             const int position = kColumns * row + column + 1;
             addButton(shelf, format("duihuan_%02d.png", position), {44 + 230 * column, 54}, column + 1,
@@ -66,8 +68,10 @@ void GameShop::respIsOpenDuiHuan(const Value& reply) {
     if (reply["error"].asInt() == RESULT_OK) initExchangeLayer();
 }
 
-void GameShop::reqDuiHuan(int prizeId, const std::string& phone, const std::string& name, const std::string& qq) {
-    controlCenter().send({MSG_DUI_HUAN, {{"iDHSort", prizeId}, {"pnumber", phone}, {"name", name}, {"qq", qq}}}, true);
+void GameShop::reqDuiHuan(int prizeId, const std::string& phone, const std::string& name,
+                          const std::string& qq) {
+    controlCenter().send(
+        {MSG_DUI_HUAN, {{"iDHSort", prizeId}, {"pnumber", phone}, {"name", name}, {"qq", qq}}}, true);
 }
 
 void GameShop::respDuiHuan(const Value& reply) {

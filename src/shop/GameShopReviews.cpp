@@ -35,18 +35,18 @@ Label* addRandomComment(Node* parent, Vec2 position, Vec2 anchorPoint) {
 
 class RatingPanel : public Panel {
 public:
-    explicit RatingPanel(std::function<void(int stars)> onRated)
-{
+    explicit RatingPanel(std::function<void(int stars)> onRated) {
         addDimmer(this, 0.5f);
         board_ = addSprite(this, "shangdian_chenggonggoumai.png", {480, 360});
         const float middle = board_->width() / 2;
-        addRandomComment(board_, {middle, 170}, anchor::kCentre)->setBox({400, 120}, HAlign::Centre, VAlign::Centre);
+        addRandomComment(board_, {middle, 170}, anchor::kCentre)
+            ->setBox({400, 120}, HAlign::Centre, VAlign::Centre);
         for (int index = 0; index < kMostStars; ++index) {
             addButton(board_, kLitStar, {220 + 40 * index, 260}, TAG_FIRST_STAR + index, press::none(),
                       [this, index] { rate(index + 1); });
         }
-        addButton(board_, "shangdian_annniu_queding.png", {middle, board_->height() / 6}, TAG_OK, press::down(),
-                  [this, onRated = std::move(onRated)] {
+        addButton(board_, "shangdian_annniu_queding.png", {middle, board_->height() / 6}, TAG_OK,
+                  press::down(), [this, onRated = std::move(onRated)] {
                       removeFromParent();
                       onRated(stars_);
                   });

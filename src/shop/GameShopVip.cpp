@@ -36,15 +36,9 @@ struct Privilege {
 };
 
 constexpr Privilege kPrivileges[] = {
-    {"酷炫VIP尊贵图标"},
-    {"每日领取5000金币起", true, 16},
-    {"经验值加成提高1点起", true, 16},
-    {"经验上限提高"},
-    {"充值额外返利10%起", true},
-    {"道具免费用"},
-    {"踢等级低玩家"},
-    {"好友上限增加15起", true},
-    {"专属VIP客服"},
+    {"酷炫VIP尊贵图标"}, {"每日领取5000金币起", true, 16}, {"经验值加成提高1点起", true, 16},
+    {"经验上限提高"},    {"充值额外返利10%起", true},      {"道具免费用"},
+    {"踢等级低玩家"},    {"好友上限增加15起", true},       {"专属VIP客服"},
     {"多一次修改机会"},
 };
 constexpr Privilege kPrivilegeToCome = {"正拼命研发中..."};
@@ -57,12 +51,14 @@ void addProgress(Node* page, int level) {
     addSprite(page, "vip_jinyan_kedu.png", {260, 464}, TAG_BAR_MARKS, anchor::kBottomLeft);
     Sprite* const bar = addSprite(page, "vip_jinyan.png", {174, 464}, TAG_BAR, anchor::kBottomLeft);
     fillBar(bar, controlCenter().levelUpdateRate());
-    addSprite(page, format("vip_jinyan_vip%d.png", level), bar->position() + Vec2(bar->width() - 10, bar->height()),
-              TAG_BAR_LEVEL, anchor::kBottomLeft);
+    addSprite(page, format("vip_jinyan_vip%d.png", level),
+              bar->position() + Vec2(bar->width() - 10, bar->height()), TAG_BAR_LEVEL, anchor::kBottomLeft);
 }
 
 PressLook growUnlessDimmed() {
-    return [](Sprite& button) { return (button.opacity() == kTakenOpacity ? press::none() : press::scale())(button); };
+    return [](Sprite& button) {
+        return (button.opacity() == kTakenOpacity ? press::none() : press::scale())(button);
+    };
 }
 
 }  // namespace
@@ -84,11 +80,14 @@ void GameShop::initVipLayer() {
 void GameShop::initVipTitles(Node* page) {
     Node* const list = page->add(ClipNode::create({160, 356}), TAG_TITLES)->add(Node::create());
     for (int level = 1; level <= kMaxVipLevel; ++level) {
-        Sprite* const row = addSprite(list, "vip_chenghao.jpg", {0, -104 * (level - 1)}, kNoTag, anchor::kTopLeft);
-        addSprite(row, format("vip%d_tubiao.png", level), {50, 10}, kNoTag, anchor::kBottomLeft)->setScale(0.7f);
+        Sprite* const row =
+            addSprite(list, "vip_chenghao.jpg", {0, -104 * (level - 1)}, kNoTag, anchor::kTopLeft);
+        addSprite(row, format("vip%d_tubiao.png", level), {50, 10}, kNoTag, anchor::kBottomLeft)
+            ->setScale(0.7f);
         addSprite(row, format("vip%d_chenghao.png", level), {18, 20}, kNoTag, anchor::kBottomLeft);
     }
-    pager_ = SwipePager(list, {.area = {0, 0, 160, 380}, .firstPage = {0, 370}, .step = {0, 370}, .pageCount = 3});
+    pager_ =
+        SwipePager(list, {.area = {0, 0, 160, 380}, .firstPage = {0, 370}, .step = {0, 370}, .pageCount = 3});
 }
 
 void GameShop::initVipStanding(Node* page, int level) {
@@ -99,16 +98,18 @@ void GameShop::initVipStanding(Node* page, int level) {
     constexpr Vec2 kButtonPosition{810, 70};
     if (level == 0) {
         addStanding("vip1_weikaiqi_tubiao.png", "未激活");
-        addButton(page, "vip_chengweivip.png", kButtonPosition, TAG_CLAIM, press::scale(), [this] { initZuanShi(); });
+        addButton(page, "vip_chengweivip.png", kButtonPosition, TAG_CLAIM, press::scale(),
+                  [this] { initZuanShi(); });
         return;
     }
 
     const int64_t end = controlCenter().vipEndTime;
     addStanding(format("vip%d_tubiao.png", level),
                 format("到期日：%d-%d", BaseUtil::get_month(end), BaseUtil::get_day(end)));
-    Sprite* const claim = addButton(page, "vip_lingquvip.png", kButtonPosition, TAG_CLAIM, growUnlessDimmed(), [this] {
-        if (controlCenter().canGetVIPGift()) reqVipGift();
-    });
+    Sprite* const claim =
+        addButton(page, "vip_lingquvip.png", kButtonPosition, TAG_CLAIM, growUnlessDimmed(), [this] {
+            if (controlCenter().canGetVIPGift()) reqVipGift();
+        });
     if (!controlCenter().canGetVIPGift()) claim->setOpacity(kTakenOpacity);
 }
 
@@ -139,7 +140,8 @@ void GameShop::respVipGift(const Value& reply) {
     switch (reply["error"].asInt()) {
         case RESULT_OK:
             reminderWordShowForOneSecond("VIP礼包领取成功！");
-            if (auto* const claim = childAs<Sprite>(TAG_VIP_PAGE, TAG_CLAIM)) claim->setOpacity(kTakenOpacity);
+            if (auto* const claim = childAs<Sprite>(TAG_VIP_PAGE, TAG_CLAIM))
+                claim->setOpacity(kTakenOpacity);
             break;
         case RESULT_BAG_FULL: reminderWordShowForOneSecond("对不起，您的背包已满！"); break;
         default: reminderWordShowForOneSecond("对不起，VIP礼包领取出错！");

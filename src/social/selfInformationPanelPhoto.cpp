@@ -15,7 +15,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int TAG_PHOTO_STATUS = 1;  // on the photo
+// On the photo. The plate keeps the red status legible on any picture.
+enum PhotoTag { TAG_STATUS_PLATE = 0, TAG_PHOTO_STATUS = 1 };
+
 constexpr const char* kUnderReview = "审核中";
 
 }  // namespace
@@ -23,6 +25,7 @@ constexpr const char* kUnderReview = "审核中";
 void selfInformationPanel::initPhoto() {
     auto* const photo = widget<Sprite>(TAG_PHOTO);
     if (!photo) return;
+    addSprite(photo, "touxiang_zhuangtai_kuang.png", photo->centre(), TAG_STATUS_PLATE)->setVisible(false);
     addLabel(photo, "", regular(30, {255, 0, 0}), photo->centre(), TAG_PHOTO_STATUS);
 
     ControlCenter& model = controlCenter();
@@ -41,8 +44,10 @@ bool selfInformationPanel::showOwnPhoto() {
 }
 
 void selfInformationPanel::showPhotoStatus(const std::string& status) {
-    if (const Sprite* const photo = widget<Sprite>(TAG_PHOTO))
-        setText(photo->childAs<Label>(TAG_PHOTO_STATUS), status);
+    const Sprite* const photo = widget<Sprite>(TAG_PHOTO);
+    if (!photo) return;
+    engine::setVisible(photo->child(TAG_STATUS_PLATE), true);
+    setText(photo->childAs<Label>(TAG_PHOTO_STATUS), status);
 }
 
 void selfInformationPanel::showTipAndInfo(const std::string& tip, const std::string& info) {

@@ -83,7 +83,8 @@ void JHLayer::initTopBar() {
     ticker_ = addAt(this, HornStrip::create({490, 50}, 490, 2), {268, 595}, TAG_HORN_TICKER);
 
     const int ante = rules::roomStakes(controlCenter().roomType).shownAnte;
-    addLabel(this, std::to_string(ante), regular(24), {280, 572}, TAG_STAKE_LABEL, anchor::kLeft)->setMaxWidth(90);
+    addLabel(this, std::to_string(ante), regular(24), {280, 572}, TAG_STAKE_LABEL, anchor::kLeft)
+        ->setMaxWidth(90);
     addLabel(this, "0", bold(24, {255, 215, 0}), {460, 572}, TAG_POT_LABEL, anchor::kLeft)->setMaxWidth(126);
     addLabel(this, "0/20", regular(24), {680, 572}, TAG_ROUND_LABEL, anchor::kLeft);
     addSprite(this, "xinhao.png", {130, 610}, TAG_SIGNAL, anchor::kLeft);

@@ -82,7 +82,8 @@ void JHLayer::playVoice(int mode, int seat, bool own) {
     };
     switch (mode) {
         case ACTION_GENZHU:
-            return say(format("follow_%d", model.roundCount <= kLastPlainFollowRound ? 0 : BaseUtil::randNum1(3)));
+            return say(
+                format("follow_%d", model.roundCount <= kLastPlainFollowRound ? 0 : BaseUtil::randNum1(3)));
         case ACTION_JIAZHU: return say("add");
         case ACTION_BIPAI: return allInSeen ? sayAllIn(true) : say("ratio");
         case ACTION_KANPAI: return say("watch");

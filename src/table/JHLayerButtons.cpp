@@ -138,7 +138,8 @@ std::vector<int> JHLayer::rivalSeats() {
 void JHLayer::showCompareArrows() {
     for (const int seat : rivalSeats()) {
         if (child(TAG_COMPARE_ARROW + seat)) break;
-        Sprite* const arrow = addSprite(this, "zhixiang.png", seatLayouts[seat].cardsPos, TAG_COMPARE_ARROW + seat);
+        Sprite* const arrow =
+            addSprite(this, "zhixiang.png", seatLayouts[seat].cardsPos, TAG_COMPARE_ARROW + seat);
         arrow->setScale(2.5f);
         BaseUtil::RunAction_FadeInOutLoop(arrow, 0.4f);
         choosingCompareTarget = true;

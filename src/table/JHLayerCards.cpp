@@ -70,7 +70,7 @@ void JHLayer::stillCards(int seat) {
 
 void JHLayer::layCards(int seat, float spread) {
     stillCards(seat);
-    for (int index = 0; Sprite* card : cardsOf(seat)) {
+    for (int index = 0; Sprite * card : cardsOf(seat)) {
         card->setVisible(true);
         card->setPosition(cardPlace(seat, index++, spread));
     }
@@ -81,7 +81,7 @@ void JHLayer::setCardBacks(int seat, const char* picture) {
 }
 
 void JHLayer::setCardFaces(int seat, const PokerHand& hand) {
-    for (int index = 0; Sprite* card : cardsOf(seat)) showFace(card, hand[index++]);
+    for (int index = 0; Sprite * card : cardsOf(seat)) showFace(card, hand[index++]);
 }
 
 void JHLayer::hideCards(int seat) {
@@ -195,7 +195,7 @@ void JHLayer::BackInGamIngCleanPoker() {
 void JHLayer::LookPoker(const PokerHand& hand, int seat, bool flip) {
     if (!isSeat(seat) || seatLayouts[seat].seat != seat) return;
     layCards(seat, kRevealedSpread);
-    for (int index = 0; Sprite* card : cardsOf(seat)) {
+    for (int index = 0; Sprite * card : cardsOf(seat)) {
         if (seat == controlCenter().seatNum) {
             card->setPosition(kOwnOpenCards[index++]);
         } else {
@@ -238,7 +238,8 @@ void JHLayer::LiangPaiShow(const PokerHand& hand) {
     constexpr int kTagLaugh = 1;
     Sprite* const panel = replaceSprite("liangpai_mianban.png", {-480, 320}, TAG_LIANG_PAI_PANEL);
     const float middle = panel->height() / 2;
-    BaseUtil::RunAction_FadeOutInLoop(addSprite(panel, "liangpai_hahaha.png", {730, middle + 20}, kTagLaugh), 0.6f);
+    BaseUtil::RunAction_FadeOutInLoop(addSprite(panel, "liangpai_hahaha.png", {730, middle + 20}, kTagLaugh),
+                                      0.6f);
     for (int index = 0; index < kCardsInHand; ++index) {
         const Vec2 place{440 + 80 * index, middle};
         showFace(addSprite(panel, "pai_beimian.png", place, TAG_LIANG_PAI_PANEL + 1 + index), hand[index]);

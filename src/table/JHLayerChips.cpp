@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "model/CoinText.h"
 #include "screens/common/Screen.h"
 #include "table/JHLayer.h"
-#include "model/CoinText.h"
 #include "toolkit/BaseNumber.h"
 
 namespace jinhua {
@@ -76,7 +76,8 @@ void JHLayer::removeChip() {
         }
         chip->setTag(kNoTag);  // no longer part of the pot
         chip->stopAllActions();
-        BaseUtil::RunAction_MoveTo(chip, 0.8f, seatLayouts[winner].avatarPos, whenDone(chip, DONE_REMOVE_SELF));
+        BaseUtil::RunAction_MoveTo(chip, 0.8f, seatLayouts[winner].avatarPos,
+                                   whenDone(chip, DONE_REMOVE_SELF));
     }
 }
 
@@ -138,11 +139,13 @@ void JHLayer::initYaManTeXiao(int threshold) {
     for (size_t i = 0; i < glow.size(); ++i) glow[i] = i % 2 == 0 ? "yaman_001.png" : "yaman_002.png";
     playFrames(TAG_YA_MAN_GLOW, std::move(glow), 0.2f, {480, 380}, DONE_YA_MAN);
     playSound("music/yaman.mp3");
-    BaseUtil::RunAction_MoveTo(addSprite(this, "yaman_003.png", {480, 800}, TAG_YA_MAN_TITLE), 0.2f, {480, 420});
+    BaseUtil::RunAction_MoveTo(addSprite(this, "yaman_003.png", {480, 800}, TAG_YA_MAN_TITLE), 0.2f,
+                               {480, 420});
 
     constexpr float kLineY = 320;
     const rules::YaManLine line = rules::yaManLine(threshold);
-    addAt(this, make<BaseNumber>(line.number, "other/yaman_004.png"), {line.numberX, kLineY}, TAG_YA_MAN_NUMBER);
+    addAt(this, make<BaseNumber>(line.number, "other/yaman_004.png"), {line.numberX, kLineY},
+          TAG_YA_MAN_NUMBER);
     if (line.hundredX) addSprite(this, "bai.png", {*line.hundredX, kLineY}, TAG_YA_MAN_HUNDRED);
     addSprite(this, "yaman_005.png", {line.unitX, kLineY}, TAG_YA_MAN_UNIT);
 }

@@ -1,8 +1,8 @@
 // Two hands are compared: they fly onto a banner, lightning strikes between them, and the loser's blows up.
 
+#include "screens/common/Photos.h"
 #include "screens/common/Screen.h"
 #include "table/JHLayer.h"
-#include "screens/common/Photos.h"
 
 namespace jinhua {
 
@@ -42,7 +42,7 @@ void JHLayer::TwoPlayerPKAction(int winner, int loser) {
     panel->setPosition({-480, 320});
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const bool compared = seat == winner || seat == loser;
-        for (int index = 0; Sprite* card : cardsOf(seat)) {
+        for (int index = 0; Sprite * card : cardsOf(seat)) {
             setZ(card, compared ? kComparedCardZ + index++ : card->tag());
         }
     }
@@ -57,12 +57,13 @@ void JHLayer::TwoPlayerPKAction(int winner, int loser) {
 
 void JHLayer::bringToCompare(Sprite* panel, int seat, bool left) {
     const PlayerInfo* const player = controlCenter().getPlayerInfoBySeat(seat);
-    const Ref<Sprite> avatar = player ? makeAvatar(player->qjwyid, player->sex) : makeAvatar(kNoUser, SEX_FEMALE);
+    const Ref<Sprite> avatar =
+        player ? makeAvatar(player->qjwyid, player->sex) : makeAvatar(kNoUser, SEX_FEMALE);
     addAt(panel, avatar, {left ? 200 : 760, panel->height() / 2 + 10})->setScale(1.3f);
 
     stillCards(seat);
     setCardBacks(seat, "pai_beimian.png");
-    for (int offset = -20; Sprite* card : cardsOf(seat)) {
+    for (int offset = -20; Sprite * card : cardsOf(seat)) {
         BaseUtil::RunAction_MoveTo(card, kFlightSeconds, Vec2(cardsX(left), kCardsY) + Vec2(offset, 0));
         offset += 20;
     }
@@ -97,7 +98,7 @@ void JHLayer::sendCardsHome() {
         stillCards(seat);
         setCardBacks(seat, cardBack(seat, seat == loser));
         if (open) setCardFaces(seat, selfCards);
-        for (int index = 0; Sprite* card : cardsOf(seat)) {
+        for (int index = 0; Sprite * card : cardsOf(seat)) {
             const Vec2 home = cardPlace(seat, index++, open ? kOpenCardSpread : kCardSpread);
             BaseUtil::RunAction_MoveTo(card, kFlightSeconds, home);
         }

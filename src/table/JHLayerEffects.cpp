@@ -44,8 +44,8 @@ std::function<void()> JHLayer::whenDone(Node* node, int code) {
 Sprite* JHLayer::playFrames(int tag, std::vector<std::string> pictures, float secondsPerFrame, Vec2 position,
                             int code) {
     Sprite* const sprite = replaceSprite(pictures.front(), position, tag);
-    sprite->runAction(
-        act::sequence({act::animate(std::move(pictures), secondsPerFrame), act::call(whenDone(sprite, code))}));
+    sprite->runAction(act::sequence(
+        {act::animate(std::move(pictures), secondsPerFrame), act::call(whenDone(sprite, code))}));
     return sprite;
 }
 
@@ -81,7 +81,8 @@ void JHLayer::ActionCallFun(Node* node, int code) {
 
         case DONE_LIANG_PAI_IN: return pause(3.0f, DONE_LIANG_PAI_PAUSE);
         case DONE_LIANG_PAI_PAUSE:
-            return BaseUtil::RunAction_FadeAndMoveTo(node, 0.4f, kOffRight, whenDone(node, DONE_LIANG_PAI_OUT));
+            return BaseUtil::RunAction_FadeAndMoveTo(node, 0.4f, kOffRight,
+                                                     whenDone(node, DONE_LIANG_PAI_OUT));
 
         case DONE_KICK:
             if (kickedSeat == controlCenter().seatNum) {

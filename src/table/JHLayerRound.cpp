@@ -106,7 +106,8 @@ void JHLayer::initTimeProgress(float seconds, int seat) {
                                              [this, ring] { timeRunActionCallFun(ring, RING_RUN_OUT); });
     }
     if (followToEnd && seat == model.seatNum && model.roundCount < rules::kLastRound && !allInSeen) {
-        BaseUtil::RunAction_DelayTime(ring, 1.0f, [this, ring] { timeRunActionCallFun(ring, RING_AUTO_FOLLOW); });
+        BaseUtil::RunAction_DelayTime(ring, 1.0f,
+                                      [this, ring] { timeRunActionCallFun(ring, RING_AUTO_FOLLOW); });
     }
 }
 

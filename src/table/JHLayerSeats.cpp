@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "screens/common/Photos.h"
+#include "screens/common/ProgressBar.h"
 #include "screens/common/Screen.h"
 #include "table/JHLayer.h"
 #include "toolkit/CCUtil.h"
-#include "screens/common/Photos.h"
-#include "screens/common/ProgressBar.h"
 
 namespace jinhua {
 

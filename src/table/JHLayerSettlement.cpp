@@ -1,8 +1,8 @@
 // The end of a hand: who has won what, and the winner's reward.
 
 #include "screens/common/Screen.h"
-#include "table/JHLayer.h"
 #include "table/CoinRain.h"
+#include "table/JHLayer.h"
 
 namespace jinhua {
 

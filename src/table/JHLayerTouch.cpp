@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "screens/common/HornStrip.h"
+#include "screens/common/LaBaLayer.h"
 #include "screens/common/Screen.h"
 #include "table/JHLayer.h"
-#include "screens/common/LaBaLayer.h"
-#include "screens/common/HornStrip.h"
 
 namespace jinhua {
 
@@ -135,7 +135,8 @@ void JHLayer::pressCompare() {
 void JHLayer::pressAllIn() {
     showPressed(TAG_BTN_ALL_IN);
     if (!allInSeen) return reqSelfAction(ACTION_QUANYA);
-    if (const std::vector<int> rivals = rivalSeats(); !rivals.empty()) reqSelfAction(ACTION_BIPAI, rivals.front());
+    if (const std::vector<int> rivals = rivalSeats(); !rivals.empty())
+        reqSelfAction(ACTION_BIPAI, rivals.front());
 }
 
 // The finger comes up

@@ -50,7 +50,8 @@ std::string chipPicture(int roomType, int stake) {
     const RoomStakes& room = roomStakes(roomType);
     const auto* const found = std::ranges::find(room.stakes, stake);
     if (stake <= 0 || found == room.stakes.end()) return {};
-    return engine::format("xiaochouma_%s%d.png", room.chipSet, static_cast<int>(found - room.stakes.begin()) + 1);
+    return engine::format("xiaochouma_%s%d.png", room.chipSet,
+                          static_cast<int>(found - room.stakes.begin()) + 1);
 }
 
 engine::Vec2 chipLandingPoint(int number, int jitter) {

@@ -102,7 +102,8 @@ std::string get_date_now() {
 
 std::string get_all_time() {
     const std::tm now = localTime(CurrTime());
-    return format("%d%02d%02d%02d%02d%02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
+    return format("%d%02d%02d%02d%02d%02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour,
+                  now.tm_min, now.tm_sec);
 }
 
 int get_year(int64_t time) {

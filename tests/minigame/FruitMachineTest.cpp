@@ -209,7 +209,9 @@ TEST_F(FruitMachineTest, TheClockAndTheNumbersFollowTheStates) {
 TEST_F(FruitMachineTest, OddStatesNeverStallTheNextRound) {
     enter();
     silenceStates();
-    const auto result = [](int outcome, int win) { return Wire(MSG_SGJ_RESULT, 38).i64(29, win).u8(37, outcome); };
+    const auto result = [](int outcome, int win) {
+        return Wire(MSG_SGJ_RESULT, 38).i64(29, win).u8(37, outcome);
+    };
 
     tell(state(7, 16, kRowDiamond));
     EXPECT_FALSE(spinning());
@@ -234,7 +236,8 @@ TEST_F(FruitMachineTest, OddStatesNeverStallTheNextRound) {
     tell(result(BET_LOST, 0));
     EXPECT_TRUE(shows(me() + ":未中奖"));
 
-    // A round that is first seen in its last second, when the clock is right already, ends the spin before it.
+    // A round that is first seen in its last second, when the clock is right already, ends the spin before
+    // it.
     tell(state(1, 16, kRowTrain));
     wait(7);
     tell(state(0, 15));

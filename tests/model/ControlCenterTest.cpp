@@ -81,7 +81,8 @@ TEST_F(Model, TheTurnSkipsSeatsThatAreOutOfTheHand) {
 }
 
 TEST_F(Model, KnownPlayersKeepTheirOrderAndTheirLastTenLines) {
-    for (const int64_t id : {30, 10, 20, 30}) model.roleInfos.put(RoleInfo::create(id))->setOnLine(ROLE_ON_LINE);
+    for (const int64_t id : {30, 10, 20, 30})
+        model.roleInfos.put(RoleInfo::create(id))->setOnLine(ROLE_ON_LINE);
     std::vector<int64_t> order;
     for (const RoleInfo* role : model.roleInfos) order.push_back(role->getQjwyid());
     EXPECT_EQ(order, (std::vector<int64_t>{10, 20, 30}));

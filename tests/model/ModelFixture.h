@@ -32,7 +32,9 @@ protected:
         engine::clock::useSystem();
     }
 
-    static void setClock(int64_t seconds) { engine::clock::setManual(seconds * engine::clock::kMicrosPerSecond); }
+    static void setClock(int64_t seconds) {
+        engine::clock::setManual(seconds * engine::clock::kMicrosPerSecond);
+    }
 
     PlayerInfo* sit(int64_t id, int seat, int status = SEAT_IN_HAND, int flags = 0) {
         PlayerInfo* player = model.playerInfos.emplace_back(PlayerInfo::create());

@@ -43,8 +43,8 @@ TEST(PokerCard, TextAndPicture) {
 }
 
 TEST(PokerCard, RefusesWhatIsNotThreeCards) {
-    for (const char* text : {"", "2,A|3,A", "2,A|3,A|4,", "2,A|3,A|4", "2,A|3,A|,B", "2,A|3,A|1,B", "2,A|3,A|15,B",
-                             "2,A|3,A|4,E", "2,A|3,A|4x,B", "2,A|3,A|99999999999,B"}) {
+    for (const char* text : {"", "2,A|3,A", "2,A|3,A|4,", "2,A|3,A|4", "2,A|3,A|,B", "2,A|3,A|1,B",
+                             "2,A|3,A|15,B", "2,A|3,A|4,E", "2,A|3,A|4x,B", "2,A|3,A|99999999999,B"}) {
         EXPECT_FALSE(parsePokerHand(text)) << text;
     }
 }

@@ -52,7 +52,8 @@ TEST_F(Rules, LikePacksCostCoinsOrDiamonds) {
     EXPECT_EQ(model.getYuanBao(), 25);
 
     model.dayFlags = ~2u;
-    for (int mode = -1; mode <= 7; ++mode) EXPECT_EQ(model.getZanUsed(mode), mode == 0 || (mode >= 2 && mode <= 6));
+    for (int mode = -1; mode <= 7; ++mode)
+        EXPECT_EQ(model.getZanUsed(mode), mode == 0 || (mode >= 2 && mode <= 6));
     EXPECT_EQ(model.getZanServerMode(32), 0u);
 }
 
@@ -60,16 +61,19 @@ TEST_F(Rules, TablesEndWhereTheyShould) {
     for (const auto& [chest, price] : {std::pair{0, 128}, {1, 8}, {6, 648}, {7, 128}}) {
         EXPECT_EQ(model.goodsChargeNeed(chest), price);
     }
-    for (const auto& [prize, price] : {std::pair{0, 0}, {1, 1200}, {8, 928'800}, {14, 1200}, {16, 3600}, {17, 0}}) {
+    for (const auto& [prize, price] :
+         {std::pair{0, 0}, {1, 1200}, {8, 928'800}, {14, 1200}, {16, 3600}, {17, 0}}) {
         EXPECT_EQ(model.duiHuanNeed(prize), price);
     }
-    for (const auto& [level, title] : {std::pair{0, "屌丝"}, {12, "主管"}, {13, "经理"}, {50, "大亨"}, {51, ""}}) {
+    for (const auto& [level, title] :
+         {std::pair{0, "屌丝"}, {12, "主管"}, {13, "经理"}, {50, "大亨"}, {51, ""}}) {
         EXPECT_EQ(model.getLevelName(level), title);
     }
 }
 
 TEST_F(Rules, ExperienceBar) {
-    for (int level = 1; level <= 50; ++level) EXPECT_GT(model.getExpMaxOfLevel(level), model.getExpMaxOfLevel(level - 1));
+    for (int level = 1; level <= 50; ++level)
+        EXPECT_GT(model.getExpMaxOfLevel(level), model.getExpMaxOfLevel(level - 1));
     EXPECT_EQ(model.getExpMaxOfLevel(51), 0);
 
     model.exp = model.getExpMaxOfLevel(2) / 2;
@@ -104,8 +108,8 @@ TEST_F(Rules, TimedRewardsFollowTheServersClockEvenWhenTheDeviceIsYearsOff) {
         int window, hour, minute, second;
         bool open;
     } cases[] = {
-        {0, 8, 59, 59, false}, {0, 9, 0, 0, true},  {0, 9, 30, 59, true}, {0, 9, 31, 0, false}, {4, 21, 29, 59, false},
-        {4, 22, 0, 0, true},   {9, 0, 0, 59, true}, {9, 0, 1, 0, false},
+        {0, 8, 59, 59, false},  {0, 9, 0, 0, true},  {0, 9, 30, 59, true}, {0, 9, 31, 0, false},
+        {4, 21, 29, 59, false}, {4, 22, 0, 0, true}, {9, 0, 0, 59, true},  {9, 0, 1, 0, false},
     };
     for (const auto& at : cases) {
         setClock(kMidnight + (at.hour * 3600 + at.minute * 60 + at.second) - kDeviceLag);

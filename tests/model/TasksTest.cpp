@@ -10,7 +10,8 @@ protected:
     /// The first daily task of that kind, room and argument.
     TaskInfo& daily(int type, int room = ROOM_ANY, int argument = 0) const {
         for (TaskInfo* task : model.dailyTasks) {
-            if (task->getType() == type && task->getChangCi() == room && task->getServerType2() == argument) return *task;
+            if (task->getType() == type && task->getChangCi() == room && task->getServerType2() == argument)
+                return *task;
         }
         throw std::out_of_range("no such task in the file");
     }
@@ -53,7 +54,8 @@ TEST_F(Tasks, EveryClaimHasABitOfItsOwnAndSurvivesALogin) {
 
     for (TaskList* tasks : {&model.dailyTasks, &model.systemTasks}) {
         for (int index = 0; index < std::ssize(*tasks); ++index) {
-            ASSERT_NE(tasks->find(index)->getStatus(), TASK_YILINGQU) << "the bit of task " << index << " is taken";
+            ASSERT_NE(tasks->find(index)->getStatus(), TASK_YILINGQU)
+                << "the bit of task " << index << " is taken";
             tasks->find(index)->setStatus(TASK_LINGQU);
             model.updateTaskReward(*tasks, index);
             logInAgain();
@@ -151,7 +153,8 @@ TEST_F(Tasks, OnlineTimeFinishesTasksAndStopsAfterAnHour) {
 }
 
 TEST_F(Tasks, SystemTasksRememberTheirEvents) {
-    model.updateTaskProcess(model.systemTasks, SYSTEM_TASK_REGISTER, 0);  // registering comes before any login
+    model.updateTaskProcess(model.systemTasks, SYSTEM_TASK_REGISTER,
+                            0);  // registering comes before any login
     model.initTask();
     EXPECT_EQ(model.systemTasks.find(2), nullptr);
     EXPECT_EQ(model.getVisableTaskNum(model.systemTasks), 3);

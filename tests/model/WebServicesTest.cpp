@@ -28,8 +28,10 @@ protected:
     }
 
     /// One grey pixel.
-    const std::string picture = engine::cipher::fromHex("89504e470d0a1a0a0000000d49484452000000010000000108000000003a7e9b55"
-                                                        "0000000a49444154789c636800000082008177cd72b60000000049454e44ae426082").value();
+    const std::string picture = engine::cipher::fromHex(
+                                    "89504e470d0a1a0a0000000d49484452000000010000000108000000003a7e9b55"
+                                    "0000000a49444154789c636800000082008177cd72b60000000049454e44ae426082")
+                                    .value();
     engine::Observers observers;
     Lines posted;
 };
@@ -90,7 +92,8 @@ TEST_F(WebServices, PhotosAreCachedUnderTheWholeIdAndAnnounced) {
 
 TEST_F(WebServices, OnlyAWholePictureReplacesACachedOne) {
     dir.write("com.pelix.lumo/photo/7.jpg", "the old one");
-    for (const std::string& body : Lines{"", "3", "<html>busy</html>", picture.substr(0, picture.size() - 20)}) {
+    for (const std::string& body :
+         Lines{"", "3", "<html>busy</html>", picture.substr(0, picture.size() - 20)}) {
         model.reqPhoto(7, true);
         answer("site/avatar", body);
         model.reqPassPhoto(7, true);

@@ -29,7 +29,9 @@ TEST(CCQueue, TakesCommandsByIdInOrder) {
 
 class CGameSocketTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(client.Create("127.0.0.1", server.port(), 5, true) && server.accept()); }
+    void SetUp() override {
+        ASSERT_TRUE(client.Create("127.0.0.1", server.port(), 5, true) && server.accept());
+    }
     std::string nextMessage() {
         std::optional<std::string> message;
         eventually([&] { return (message = client.ReceiveMsg()).has_value(); });

@@ -23,26 +23,30 @@ TEST_F(Decoder, EveryWellFormedMessageIsTaken) {
 }
 
 TEST_F(Decoder, AWrongLengthIsReportedOnlyWhereAScreenWaits) {
-    const std::set<int> reporting{0,  1,  2,  3,  10, 15, 20, 24, 26, 33, 34, 42, 43, 48, 53, 54, 56, 60, 63, 64, 65,
-                                  67, 68, 69, 70, 71, 73, 74, 75, 76, 77, 78, 81, 84, 85, 88, 93, 95, 96, 97, 98};
-    std::map<int, std::string> special{{49, "49"},           {66, "66 error=0"},   {90, "90 error=99 iMode=0"},
-                                       {103, "103 error=0"}, {104, "104 error=0"}, {105, "105 error=0"}};
+    const std::set<int> reporting{0,  1,  2,  3,  10, 15, 20, 24, 26, 33, 34, 42, 43, 48,
+                                  53, 54, 56, 60, 63, 64, 65, 67, 68, 69, 70, 71, 73, 74,
+                                  75, 76, 77, 78, 81, 84, 85, 88, 93, 95, 96, 97, 98};
+    std::map<int, std::string> special{
+        {49, "49"},           {66, "66 error=0"},   {90, "90 error=99 iMode=0"},
+        {103, "103 error=0"}, {104, "104 error=0"}, {105, "105 error=0"}};
     model.reqAnswerMode = ANSWER_ACCEPT;
     for (int code = 0; code <= 105; ++code) {
-        const std::string expected = reporting.contains(code) ? std::to_string(code) + " error=99" : special[code];
+        const std::string expected =
+            reporting.contains(code) ? std::to_string(code) + " error=99" : special[code];
         EXPECT_EQ(receive(Wire(code, 16)), expected);
     }
     EXPECT_EQ(gains(), coins(0, 0));
 }
 
 TEST_F(Decoder, AFailureIsReportedOnlyWhereAScreenWaitsAndCostsNothing) {
-    const std::set<int> reporting{0,  1,  2,  3,  10, 15, 33, 34, 43, 48, 50, 53, 54, 56,  60,  63,  64, 65,
+    const std::set<int> reporting{0,  1,  2,  3,  10, 15, 33, 34, 43, 48, 50, 53, 54, 56, 60, 63,  64,  65,
                                   66, 67, 68, 69, 71, 73, 74, 75, 77, 84, 85, 88, 93, 95, 96, 103, 104, 105};
     std::map<int, std::string> special{{49, "49"}};
     for (int code : {20, 24, 42, 81}) special[code] = std::to_string(code) + " error=200";
     for (int code : {26, 70, 76, 78, 97, 98}) special[code] = std::to_string(code) + " error=99";
     for (int code = 0; code <= 105; ++code) {
-        const std::string expected = reporting.contains(code) ? std::to_string(code) + " error=-56" : special[code];
+        const std::string expected =
+            reporting.contains(code) ? std::to_string(code) + " error=-56" : special[code];
         EXPECT_EQ(receive(Wire::status(code, 200)), expected);
     }
     EXPECT_EQ(gains(), coins(0, 0));
@@ -51,7 +55,8 @@ TEST_F(Decoder, AFailureIsReportedOnlyWhereAScreenWaitsAndCostsNothing) {
 
 TEST_F(Decoder, BytesThatAreNoMessageAreIgnored) {
     const std::string whole = Wire(84, 17).i32(13, 100).bytes();
-    for (size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(model.parseResponse(whole.substr(0, size)));
+    for (size_t size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(model.parseResponse(whole.substr(0, size)));
     EXPECT_EQ(gains(), coins(0, 0));
 }
 
@@ -96,7 +101,10 @@ TEST_F(FreshDecoder, MasterServerReplies) {
 TEST_F(FreshDecoder, TheLoginRecordFillsTheModel) {
     const int64_t hundredDays = 100 * 86400;
     Wire record = loginRecord();
-    record.i32(61, 0x80000001).i32(65, 0x22).i64(69, 9'000'000'000).i64(77, engine::clock::seconds() + hundredDays);
+    record.i32(61, 0x80000001)
+        .i32(65, 0x22)
+        .i64(69, 9'000'000'000)
+        .i64(77, engine::clock::seconds() + hundredDays);
     record.u8(97, 1).text(98, std::string(65, 's')).text(163, "call").u8(228, 5).i32(229, 11).u8(233, 2);
     record.i32(238, 12).i32(242, 13).i32(246, 14).i32(250, 15).i32(254, 16).i32(258, 2).i32(334, 100'000);
     record.u16(338, 17).i32(340, 18).i32(344, 19).text(348, "14,A|10,B|2,D").i32(368, 20).i32(372, 21);
@@ -108,15 +116,18 @@ TEST_F(FreshDecoder, TheLoginRecordFillsTheModel) {
     const ControlCenter& m = model;
     EXPECT_EQ((std::vector{m.name, m.gxqm, m.lxfs, m.szd, m.sblCharName}),
               (std::vector<std::string>{"游客lee", std::string(65, 's'), "call", "home", "Ann"}));
-    EXPECT_EQ((std::vector<int64_t>{m.exp, m.zan, m.dayPlayCount, m.dayWinCount, m.dayWinCountRoom3,
-                                    m.dayWinCountRoom4, m.jiuJiCount, m.chargeTotal, m.bestHandType, m.totalWinCount,
-                                    m.totalPlayCount, m.maxWin, m.vipEndTime, m.dayTaskFlags, m.dayPlayCountRoom2,
-                                    m.dayPlayCountRoom3, m.dayWinCountRoom5, m.chouBaoCount}),
-              (std::vector<int64_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}));
-    EXPECT_EQ((std::vector<int64_t>{m.qjwyid, m.dayFlags, m.accountFlags, m.getJinBi(), m.getYuanBao(),
-                                    m.getDuiHuanQuan(), m.level, m.sex, m.adminLevel, m.vipLevel, m.sscBetPrice,
-                                    m.everydayRewardTaken, m.everydayRewardDay, m.lblcharqjwyid}),
-              (std::vector<int64_t>{kMe, 0x80000001, 0x22, 9'000'000'000, 100, 5000, 3, 1, 5, 2, 2000, 1, 6, kAnn}));
+    EXPECT_EQ(
+        (std::vector<int64_t>{m.exp, m.zan, m.dayPlayCount, m.dayWinCount, m.dayWinCountRoom3,
+                              m.dayWinCountRoom4, m.jiuJiCount, m.chargeTotal, m.bestHandType,
+                              m.totalWinCount, m.totalPlayCount, m.maxWin, m.vipEndTime, m.dayTaskFlags,
+                              m.dayPlayCountRoom2, m.dayPlayCountRoom3, m.dayWinCountRoom5, m.chouBaoCount}),
+        (std::vector<int64_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}));
+    EXPECT_EQ(
+        (std::vector<int64_t>{m.qjwyid, m.dayFlags, m.accountFlags, m.getJinBi(), m.getYuanBao(),
+                              m.getDuiHuanQuan(), m.level, m.sex, m.adminLevel, m.vipLevel, m.sscBetPrice,
+                              m.everydayRewardTaken, m.everydayRewardDay, m.lblcharqjwyid}),
+        (std::vector<int64_t>{kMe, 0x80000001, 0x22, 9'000'000'000, 100, 5000, 3, 1, 5, 2, 2000, 1, 6,
+                              kAnn}));
     EXPECT_EQ(m.getModifySCTime(), hundredDays);
     EXPECT_EQ(m.totalGiftPrice, 2 * m.getGiftPrice(0) + int64_t{100'000} * m.getGiftPrice(19));
     EXPECT_EQ(m.bestHandCards, (PokerHand{{{'A', 14}, {'B', 10}, {'D', 2}}}));
@@ -179,8 +190,9 @@ TEST_F(Decoder, TheBag) {
     ask(MSG_USE_PACKAGE, {{"iWupinNumber", 50000}});
     EXPECT_EQ(receive(textReply(48, "70001+2|70002")), "48 error=98");
     EXPECT_EQ(receive(textReply(48, "70001+2|70002+1")), "48 error=0");
-    EXPECT_EQ((std::vector{model.getPackageNum(50000), model.getPackageNum(70001), model.getPackageNum(70002)}),
-              (std::vector{1, 5, 1}));
+    EXPECT_EQ(
+        (std::vector{model.getPackageNum(50000), model.getPackageNum(70001), model.getPackageNum(70002)}),
+        (std::vector{1, 5, 1}));
 }
 
 }  // namespace

@@ -23,14 +23,16 @@ TEST_F(Encoder, WritesTheHeadWithTheChecksumOfTheBody) {
     link.dispatchResponseCallbacks();
     ask(MSG_SELF_ACTION, {{"iActionMode", 3}, {"iKuoZhanNumber", 4}});
     EXPECT_EQ(sent.at(0).bytes(), "\x00\x0D\x00\x0B\x00\x00\x00\x01\x00\x00\x00\x00\x00"s);
-    EXPECT_EQ(sent.at(1).bytes(), "\x00\x12\x00\x15\x00\x00\x00\x01\x00\x39\xDF\xF7\xB5\x0D\x00\x00\x00\x04"s);
+    EXPECT_EQ(sent.at(1).bytes(),
+              "\x00\x12\x00\x15\x00\x00\x00\x01\x00\x39\xDF\xF7\xB5\x0D\x00\x00\x00\x04"s);
     EXPECT_EQ(model.reqActionMode, 3);
 }
 
 TEST_F(Encoder, AccountRequests) {
     model.sessionKey = std::string(45, 'k');
     expectSent(Wire(0, 19));
-    expectSent(Wire(1, 201).text(127, "test-install").i32(167, 99999).text(171, "hw"), {{"hardwareid", "hw"}});
+    expectSent(Wire(1, 201).text(127, "test-install").i32(167, 99999).text(171, "hw"),
+               {{"hardwareid", "hw"}});
     EXPECT_FALSE(model.isAccountLogin);
     expectSent(Wire(1, 201).text(17, std::string(65, 'n')).text(82, kMd5OfAbc).i32(167, 99999),
                {{"username", std::string(70, 'n')}, {"password", "abc"}});
@@ -57,8 +59,13 @@ TEST_F(Encoder, TableRequests) {
     model.tableNum = 17;
     expectSent(Wire(15, 14).u8(13, 3), {{"roomType", 3}});
     expectSent(Wire(19, 43).u8(13, 1).u8(14, 1).i32(15, 17).i64(19, kAnn).i32(27, 2).i64(31, kMe).i32(39, 4),
-               {{"ifchangetable", 1}, {"ifbeiti", 1}, {"iTableNum", 5}, {"iTiRenZheQjwyid", "6000000002"},
-                {"iTiRenZheSeatNum", 2}, {"iBeiTiZheQjwyid", kMe}, {"iBeiTiZheSeatNum", 4}});
+               {{"ifchangetable", 1},
+                {"ifbeiti", 1},
+                {"iTableNum", 5},
+                {"iTiRenZheQjwyid", "6000000002"},
+                {"iTiRenZheSeatNum", 2},
+                {"iBeiTiZheQjwyid", kMe},
+                {"iBeiTiZheSeatNum", 4}});
     expectSent(Wire(21, 18).u8(13, 2).i32(14, 5000), {{"iActionMode", 2}, {"iKuoZhanNumber", 5000}});
     expectSent(Wire(25, 21).i32(13, 9).i32(17, 2), {{"iTableNum", 9}, {"iSeatNum", 2}});
     expectSent(Wire(54, 30).u8(13, 1).i32(14, 7).i32(26, -1), {{"_iKjyOrBq", 1}, {"_iNumber", 7}});
@@ -100,8 +107,8 @@ TEST_F(Encoder, ShopBoardAndBetRequests) {
     expectSent(Wire(96, 17).i32(13, 8), {{"type", 8}});
     EXPECT_FALSE(model.sgjCanBet);
     expectSent(Wire(105, 763).text(13, "hi"), {{"_schatcontent", "hi"}});
-    for (int code : {12, 13, 14, 17, 20, 23, 24, 30, 33, 47, 52, 61, 62, 64, 65, 66, 71, 73, 74, 75, 76, 78, 81, 84,
-                     85, 87, 95, 97, 98, 103, 104}) {
+    for (int code : {12, 13, 14, 17, 20, 23, 24, 30, 33, 47, 52, 61, 62, 64,  65, 66,
+                     71, 73, 74, 75, 76, 78, 81, 84, 85, 87, 95, 97, 98, 103, 104}) {
         expectSent(Wire(code, 13));
     }
     EXPECT_TRUE(model.chouBaoPending);
@@ -116,8 +123,8 @@ TEST_F(Encoder, CutsATextAtTheLastWholeCharacter) {
 }
 
 TEST_F(Encoder, SendsNothingAndShowsNoSpinnerForWhatItRefuses) {
-    for (int code : {4, 15, 16, 18, 22, 29, 36, 37, 38, 39, 41, 44, 45, 46, 51, 55, 57, 59, 70, 80, 86, 89, 91, 92,
-                     94, 4000, 13001}) {
+    for (int code : {4,  15, 16, 18, 22, 29, 36, 37, 38, 39, 41, 44,   45,   46,
+                     51, 55, 57, 59, 70, 80, 86, 89, 91, 92, 94, 4000, 13001}) {
         model.send({code}, true);
     }
     model.send({MSG_RANK, {{"iModeType", 7}}}, true);

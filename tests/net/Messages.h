@@ -40,7 +40,10 @@ inline Wire action(int code, int mode, int seat, int paid = 0) {
 }
 
 inline Wire comparison(int code, int seat, int askedSeat, int losingSeat) {
-    return action(code, 3, seat, 2000).i32(15, askedSeat).i32(35, losingSeat).text(43, "14,A|14,B|9,C$2,D|3,D|7,A");
+    return action(code, 3, seat, 2000)
+        .i32(15, askedSeat)
+        .i32(35, losingSeat)
+        .text(43, "14,A|14,B|9,C$2,D|3,D|7,A");
 }
 
 inline Wire textReply(int code, std::string_view text) {

@@ -18,7 +18,8 @@ class NetFixture : public ModelFixture {
 protected:
     NetFixture() {
         link.setSendTap([this](std::string_view message) { sent.emplace_back(message); });
-        linkHooks() = {[this] { ++spinners; }, [this] { spinners = std::max(spinners - 1, 0); }, [this] { ++losses; }};
+        linkHooks() = {[this] { ++spinners; }, [this] { spinners = std::max(spinners - 1, 0); },
+                       [this] { ++losses; }};
         for (int code = 0; code <= MSG_SGJ_TABLE_CHAT; ++code) observe(code);
         observe(NOTIFY_FEN_XIANG_REWARD);
     }
@@ -52,14 +53,16 @@ private:
         if (const auto* role = value.asObject<RoleInfo>()) return "role" + std::to_string(role->getQjwyid());
         if (value.kind() != engine::Value::Kind::Array) return value.asString();
         std::string items;
-        for (const engine::Value& item : value.asArray()) items += (items.empty() ? "" : ",") + describe(item);
+        for (const engine::Value& item : value.asArray())
+            items += (items.empty() ? "" : ",") + describe(item);
         return "[" + items + "]";
     }
 
     void observe(int name) {
         observers_.add(name, [this, name](const engine::Value& reply) {
             EXPECT_EQ(reply["messageCode"].asInt(), name);
-            std::map<std::string, engine::Value> keys(reply.asDictionary().begin(), reply.asDictionary().end());
+            std::map<std::string, engine::Value> keys(reply.asDictionary().begin(),
+                                                      reply.asDictionary().end());
             keys.erase("messageCode");
             std::string& post = posts.emplace_back(std::to_string(name));
             for (const auto& [key, value] : keys) post += " " + key + "=" + describe(value);
@@ -87,7 +90,8 @@ protected:
     std::string lastTip() const {
         if (model.tipInfos.empty()) return "";
         const TipInfo& tip = model.tipInfos.back();
-        return engine::format("%s|%s|%s|%d", tip.photoID ? std::to_string(*tip.photoID) : "", tip.name, tip.tip, tip.type);
+        return engine::format("%s|%s|%s|%d", tip.photoID ? std::to_string(*tip.photoID) : "", tip.name,
+                              tip.tip, tip.type);
     }
 };
 

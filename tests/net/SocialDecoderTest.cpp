@@ -15,7 +15,12 @@ protected:
 
 TEST_F(SocialDecoder, AProfile) {
     Wire profile = Wire(27, 397).text(13, std::string(40, 'n')).u8(53, 1).text(54, "sig").text(119, "tel");
-    profile.i32(249, 3'000'000'000).i32(253, 9).i32(261, 2).i64(337, 8'000'000'000).i32(345, 5).i64(349, kBob);
+    profile.i32(249, 3'000'000'000)
+        .i32(253, 9)
+        .i32(261, 2)
+        .i64(337, 8'000'000'000)
+        .i32(345, 5)
+        .i64(349, kBob);
     EXPECT_EQ(receive(profile.text(357, "Bob")), "27 roleInfo=role6000000002");
     EXPECT_EQ(ann().getName() + ann().getGXQM() + ann().getLXFS() + ann().getSblCharName(),
               std::string(40, 'n') + "sigtelBob");
@@ -46,7 +51,8 @@ TEST_F(SocialDecoder, TheFriendListNamesBothSides) {
     Wire list = Wire(30, 207).i64(13, kMe).text(21, "me").i64(61, kBob).text(69, "Bob");
     EXPECT_EQ(receive(list.i64(110, kAnn).text(118, "Anna").i64(158, kMe).text(166, "me")), "30");
     EXPECT_EQ(ann().getName() + model.getRoleInfoByID(kBob)->getName(), "AnnaBob");
-    EXPECT_TRUE(model.getFriendNum() == 2 && model.roleInfos.size() == 2 && ann().getOnLine() == ROLE_UNKNOWN);
+    EXPECT_TRUE(model.getFriendNum() == 2 && model.roleInfos.size() == 2 &&
+                ann().getOnLine() == ROLE_UNKNOWN);
 }
 
 TEST_F(SocialDecoder, AskingToBeFriends) {
@@ -62,7 +68,8 @@ TEST_F(SocialDecoder, AskingToBeFriends) {
     EXPECT_EQ(receive(textReply(46, "6000000002")), "46 roleInfo=role6000000002");
     EXPECT_EQ(lastTip(), "6000000002|Ann|同意我加他为好友|0");
     EXPECT_EQ(ann().getFriendType(), 1);
-    EXPECT_TRUE(model.friendMessageInfos.at(0)->getStatus() == 4 && model.friendMessageInfos.at(1)->getStatus() == 5);
+    EXPECT_TRUE(model.friendMessageInfos.at(0)->getStatus() == 4 &&
+                model.friendMessageInfos.at(1)->getStatus() == 5);
 }
 
 TEST_F(SocialDecoder, BeingAskedToBeFriends) {

@@ -15,7 +15,8 @@ protected:
             text += engine::format("%d:%d:%d:%lld ", player->seatNum, player->status, player->actionFlags,
                                    player->betCount);
         }
-        return text + engine::format("turn %d %.0fs pot %lld", model.actingSeat, model.turnTimeLeft, model.pot);
+        return text +
+               engine::format("turn %d %.0fs pot %lld", model.actingSeat, model.turnTimeLeft, model.pot);
     }
     const std::string asDealt = "0:2:0:1000 2:2:0:1000 4:2:0:1000 turn 0 20s pot 3000";
 };
@@ -25,14 +26,16 @@ TEST_F(TableDecoder, TheSnapshotOfARunningHand) {
     EXPECT_EQ(receive(message), "15 error=0");
     EXPECT_EQ(table(), "0:2:0:1000 2:2:1:1000 4:2:0:1000 turn 0 20s pot 3000");
     const PlayerInfo& ann = seat(2);
-    EXPECT_EQ((std::vector<int64_t>{ann.qjwyid, ann.sex, ann.level, ann.vipLevel, ann.getPlayerJB(), ann.lblcharqjwyid}),
+    EXPECT_EQ((std::vector<int64_t>{ann.qjwyid, ann.sex, ann.level, ann.vipLevel, ann.getPlayerJB(),
+                                    ann.lblcharqjwyid}),
               (std::vector<int64_t>{kAnn, 1, 9, 4, 5'000'000'000, kBob}));
     EXPECT_EQ(ann.getName() + ann.getSblCharName(), "Ann游客bob");
     EXPECT_TRUE(model.inRoom && model.roomType == 3 && model.tableNum == kTable && model.roundCount == 1);
 }
 
 TEST_F(TableDecoder, FromTheCountdownToTheFirstTurn) {
-    Wire waiting = snapshot().i32(363, 1).i64(367, 8).text(375, "4").i32(323, 0).i32(331, 1).i32(339, 0).i32(343, 3);
+    Wire waiting =
+        snapshot().i32(363, 1).i64(367, 8).text(375, "4").i32(323, 0).i32(331, 1).i32(339, 0).i32(343, 3);
     receive(waiting.i32(469, -1));
     EXPECT_EQ(table(), "0:0:0:0 2:1:0:0 4:0:0:0 turn -1 0s pot 0");
     EXPECT_EQ(model.readyCountdown, 8);
@@ -117,7 +120,8 @@ TEST_F(TableDecoder, RefusedActions) {
     EXPECT_EQ(receive(action(21, 1, 0, 500).u8(13, 18)), "21 error=18");
     EXPECT_EQ(receive(action(21, 1, 0, 500).u8(13, 19).i32(93, 4).i64(97, 6)), "");
     EXPECT_EQ(receive(action(21, 1, 0).u8(13, 20).i32(109, 4)), "");
-    EXPECT_EQ(receive(action(21, 1, 0).u8(13, 20).i32(105, 1).i32(109, 4)), "21 iActionMode=7 iQiPaiSeatNumber=4");
+    EXPECT_EQ(receive(action(21, 1, 0).u8(13, 20).i32(105, 1).i32(109, 4)),
+              "21 iActionMode=7 iQiPaiSeatNumber=4");
     receive(action(21, 1, 0).u8(13, 20).i32(105, 1).i32(109, 2));
     EXPECT_EQ(table(), "0:2:0:1000 2:2:2:1000 4:2:2:1000 turn 4 6s pot 3000");
     ASSERT_EQ(sentCodes(), (std::vector{21, 23, 24, 21}));
@@ -138,7 +142,8 @@ TEST_F(TableDecoder, OthersActions) {
     EXPECT_EQ(model.seatCards, (std::map<int, PokerHand>{{0, kRags}, {4, kAces}}));
     EXPECT_EQ(receive(action(22, 5, 2)), "");
     EXPECT_EQ(seat(2).actionCount, 3);
-    EXPECT_EQ(receive(action(22, 1, 2).u8(13, 20).i32(105, 1).i32(109, 4)), "22 iActionMode=7 iQiPaiSeatNumber=4");
+    EXPECT_EQ(receive(action(22, 1, 2).u8(13, 20).i32(105, 1).i32(109, 4)),
+              "22 iActionMode=7 iQiPaiSeatNumber=4");
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(gains() == coins(0, 0) && model.level == 3 && model.bestHandType == -1);
 }

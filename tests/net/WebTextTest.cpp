@@ -8,7 +8,8 @@ namespace {
 TEST(WebText, TheBoardEndsAtItsFirstBrokenRecord) {
     const std::string good = "00020006你好00100000";
     const std::vector<WebBoardLine> lines = {{2, "你好"}, {10, ""}};
-    for (const char* tail : {"", "000", "0003", "00030005abcd", "0003-001a", "00x30001a00030001a", "0003 001a"}) {
+    for (const char* tail :
+         {"", "000", "0003", "00030005abcd", "0003-001a", "00x30001a00030001a", "0003 001a"}) {
         EXPECT_EQ(readWebBoard(good + tail), lines) << tail;
     }
     EXPECT_TRUE(readWebBoard("").empty());

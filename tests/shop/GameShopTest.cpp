@@ -79,7 +79,8 @@ TEST_F(Shop, EachPackChecksOutItsOwnPriceAndASwipeBuysNothing) {
 
     tapPicture("shangdian_baoxiang.png");
     drag({492, 400}, {443, 400});
-    EXPECT_TRUE(shows("此宝箱将花费您18颗钻石")) << "a new page starts on its first screen, and 49 points are a tap";
+    EXPECT_TRUE(shows("此宝箱将花费您18颗钻石"))
+        << "a new page starts on its first screen, and 49 points are a tap";
     tapPicture("shangdian_anniu_guanbi.png");
     swipe({800, 400}, {300, 400});
     screenshot("shop-chests-2");
@@ -190,7 +191,8 @@ TEST_F(Shop, TheVipPageShowsTheStandingAndPagesThroughTheTitles) {
     });
     tapPicture("shangdian_vip.png");
     EXPECT_TRUE(shows("到期日：12-2"));
-    EXPECT_FLOAT_EQ(sprite("vip_jinyan.png")->width() / sprite("vip_jinyan.png")->textureSize().width, 3.5f / 8);
+    EXPECT_FLOAT_EQ(sprite("vip_jinyan.png")->width() / sprite("vip_jinyan.png")->textureSize().width,
+                    3.5f / 8);
     screenshot("shop-vip");
 
     const Node* const list = sprite("vip_chenghao.jpg")->parent();

@@ -169,7 +169,8 @@ TEST_F(TableHand, FollowsToTheEndUntilRoundTwentyForcesACompare) {
     ASSERT_TRUE(waitUntil([] { return part(TAG_YA_MAN_GLOW); }, 200));
     wait(0.5f);
     screenshot("table-full-pot");
-    EXPECT_GE(part(TAG_YA_MAN_UNIT)->worldBox().x, part(TAG_YA_MAN_NUMBER)->children().back()->worldBox().right() - 5);
+    EXPECT_GE(part(TAG_YA_MAN_UNIT)->worldBox().x,
+              part(TAG_YA_MAN_NUMBER)->children().back()->worldBox().right() - 5);
 
     ASSERT_TRUE(waitUntil([] { return controlCenter().roundCount == 20; }, 200));
     ASSERT_TRUE(waitForOwnTurn());

@@ -21,8 +21,15 @@ TEST(TableRules, ChipsOfAStake) {
         int amount, bet;
         int64_t chips;
     };
-    for (const Case& c : {Case{100, 100, 1}, {200, 100, 2}, {400, 100, 4}, {300, 100, 4}, {250, 100, 3},
-                          {100, 0, 0}, {-500, 100, 0}, {INT32_MIN, -1, 0}, {INT32_MAX, 1, 2'147'483'648}}) {
+    for (const Case& c : {Case{100, 100, 1},
+                          {200, 100, 2},
+                          {400, 100, 4},
+                          {300, 100, 4},
+                          {250, 100, 3},
+                          {100, 0, 0},
+                          {-500, 100, 0},
+                          {INT32_MIN, -1, 0},
+                          {INT32_MAX, 1, 2'147'483'648}}) {
         EXPECT_EQ(chipCount(c.amount, c.bet), c.chips) << c.amount << " at " << c.bet;
     }
     EXPECT_EQ(chipPicture(ROOM_GAOJI, 15'000), "xiaochouma_gaoji3.png");
@@ -60,8 +67,12 @@ TEST(TableRules, SidesOfACompare) {
 std::string usable(const ButtonVerdict& verdict) {
     const ActionButtons& b = verdict.buttons;
     std::string letters;
-    for (const auto& [state, letter] : {std::pair{b.fold, 'F'}, {b.look, 'L'}, {b.compare, 'C'}, {b.raise, 'R'},
-                                        {b.follow, 'O'}, {b.followToEnd, 'E'}}) {
+    for (const auto& [state, letter] : {std::pair{b.fold, 'F'},
+                                        {b.look, 'L'},
+                                        {b.compare, 'C'},
+                                        {b.raise, 'R'},
+                                        {b.follow, 'O'},
+                                        {b.followToEnd, 'E'}}) {
         if (state != BUTTON_OFF) letters += letter;
     }
     return verdict.offerAllIn ? letters + 'A' : letters;
@@ -87,7 +98,10 @@ TEST(ButtonRules, FollowTheRoundTheCoinsAndWhoseTurnItIs) {
         {"just enough", off, {.round = 4, .bet = 100, .coins = 100}, "FLCROE"},
         {"short", off, {.round = 4, .bet = 100, .coins = 99}, "FLC"},
         {"looking doubles the price", ticked, {.round = 4, .bet = 100, .coins = 199, .looked = true}, "FC"},
-        {"above 32 bits", off, {.round = 1, .bet = INT32_MAX, .coins = 5'000'000'000, .looked = true}, "FROE"},
+        {"above 32 bits",
+         off,
+         {.round = 1, .bet = INT32_MAX, .coins = 5'000'000'000, .looked = true},
+         "FROE"},
         {"ticked", ticked, {.round = 3}, "FLE"},
         {"two left, too early", off, {.round = 5, .playersInHand = 2}, "FLCROE"},
         {"three left", off, {.round = 6, .playersInHand = 3}, "FLCROE"},
@@ -112,8 +126,10 @@ TEST(ButtonRules, FollowTheRoundTheCoinsAndWhoseTurnItIs) {
 
 TEST(ButtonRules, ARaiseGoesAboveTheSingleStake) {
     using Chips = std::array<int, kRaiseChipCount>;
-    EXPECT_EQ(judgeButtons({}, {.roomType = ROOM_ZHONGJI, .bet = 3000}).buttons.chips, (Chips{100, 100, 255, 255}));
-    EXPECT_EQ(judgeButtons({}, {.roomType = ROOM_CHUJI, .bet = 3000}).buttons.chips, (Chips{255, 255, 255, 255}));
+    EXPECT_EQ(judgeButtons({}, {.roomType = ROOM_ZHONGJI, .bet = 3000}).buttons.chips,
+              (Chips{100, 100, 255, 255}));
+    EXPECT_EQ(judgeButtons({}, {.roomType = ROOM_CHUJI, .bet = 3000}).buttons.chips,
+              (Chips{255, 255, 255, 255}));
 }
 
 }  // namespace

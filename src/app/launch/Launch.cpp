@@ -13,15 +13,19 @@ Options parse(const Program& program, int argc, const char* const* argv) {
     return parse(program, argc, argv, std::cout, std::cerr);
 }
 
-Options parse(const Program& program, int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+Options parse(const Program& program, int argc, const char* const* argv, std::ostream& out,
+              std::ostream& err) {
     Options options;
     std::string configFile;
     std::string dataDir;
     const std::string defaultDataDir = engine::files::dataHome() + program.name;
 
     CLI::App commandLine(program.description, program.name);
-    const auto* config = commandLine.add_option("--config", configFile, "Settings, as in jinhua.example.toml")->type_name("FILE");
-    commandLine.add_option("--data-dir", dataDir, "Where data is kept (default: " + defaultDataDir + ")")->type_name("DIR");
+    const auto* config =
+        commandLine.add_option("--config", configFile, "Settings, as in jinhua.example.toml")
+            ->type_name("FILE");
+    commandLine.add_option("--data-dir", dataDir, "Where data is kept (default: " + defaultDataDir + ")")
+        ->type_name("DIR");
     commandLine.add_flag("--verbose", options.verbose, "Log debug lines too");
     for (const Flag& flag : program.flags) commandLine.add_flag(flag.name, *flag.value, flag.help);
     try {
@@ -32,7 +36,8 @@ Options parse(const Program& program, int argc, const char* const* argv, std::os
     }
 
     std::error_code ignored;
-    options.dataDir = (std::filesystem::absolute(dataDir.empty() ? defaultDataDir : dataDir, ignored) / "").string();
+    options.dataDir =
+        (std::filesystem::absolute(dataDir.empty() ? defaultDataDir : dataDir, ignored) / "").string();
     if (config->count() == 0) return options;
     for (const auto& complaint : loadSettings(configFile, options.settings)) {
         err << program.name << ": " << complaint << '\n';

@@ -13,7 +13,7 @@ namespace {
 
 struct Key {
     std::string name;
-    std::string expected;                        // completes "… must be"
+    std::string expected;                         // completes "… must be"
     std::function<bool(const toml::node&)> take;  // false for a bad value
 };
 
@@ -27,11 +27,13 @@ bool allOf(std::string_view text, int (*isOfClass)(int)) {
 }
 
 bool isHost(std::string_view text) {
-    return !text.empty() && allOf(text, [](int c) -> int { return isalnum(c) || c == '.' || c == '-' || c == '_'; });
+    return !text.empty() &&
+           allOf(text, [](int c) -> int { return isalnum(c) || c == '.' || c == '-' || c == '_'; });
 }
 
 bool isUrl(std::string_view text) {
-    return (text.starts_with("http://") || text.starts_with("https://")) && !text.ends_with("//") && allOf(text, isgraph);
+    return (text.starts_with("http://") || text.starts_with("https://")) && !text.ends_with("//") &&
+           allOf(text, isgraph);
 }
 
 constexpr TextRule kAnyText{"a text", [](std::string_view) { return true; }};
@@ -41,9 +43,12 @@ constexpr TextRule kBaseUrl{"an http or https address without a \"/\" at its end
                             [](std::string_view text) { return isUrl(text) && !text.ends_with('/'); }};
 constexpr TextRule kOptionalUrl{"an http or https address, or empty",
                                 [](std::string_view text) { return text.empty() || isUrl(text); }};
-constexpr TextRule kClientWord{"4 letters", [](std::string_view text) { return text.size() == 4 && allOf(text, isalpha); }};
-constexpr TextRule kCipherKey{"8 ASCII characters", [](std::string_view text) { return text.size() == 8 && allOf(text, isprint); }};
-constexpr TextRule kAppKey{"24 hexadecimal digits", [](std::string_view text) { return text.size() == 24 && allOf(text, isxdigit); }};
+constexpr TextRule kClientWord{
+    "4 letters", [](std::string_view text) { return text.size() == 4 && allOf(text, isalpha); }};
+constexpr TextRule kCipherKey{"8 ASCII characters",
+                              [](std::string_view text) { return text.size() == 8 && allOf(text, isprint); }};
+constexpr TextRule kAppKey{"24 hexadecimal digits",
+                           [](std::string_view text) { return text.size() == 24 && allOf(text, isxdigit); }};
 
 Key text(const char* name, std::string& member, TextRule rule) {
     return {name, rule.expected, [&member, rule](const toml::node& node) {
@@ -96,7 +101,8 @@ std::string complaint(const std::string& path, const toml::source_region& place,
     return (path + ":" + std::to_string(place.begin.line) + ": ").append(what);
 }
 
-std::vector<std::string> takeValues(const std::string& path, const toml::table& file, const std::vector<Key>& keys) {
+std::vector<std::string> takeValues(const std::string& path, const toml::table& file,
+                                    const std::vector<Key>& keys) {
     std::vector<std::string> complaints;
     const auto complain = [&](const toml::node& node, const std::string& what) {
         complaints.push_back(complaint(path, node.source(), what));
@@ -105,14 +111,16 @@ std::vector<std::string> takeValues(const std::string& path, const toml::table& 
     for (const auto& [tableName, node] : file) {
         const std::string table(tableName.str());
         const std::string prefix = table + ".";
-        const bool known = std::any_of(keys.begin(), keys.end(), [&](const Key& key) { return key.name.starts_with(prefix); });
+        const bool known = std::any_of(keys.begin(), keys.end(),
+                                       [&](const Key& key) { return key.name.starts_with(prefix); });
         if (!known || !node.is_table()) {
             complain(node, known ? table + " must be a table" : "unknown setting " + table);
             continue;
         }
         for (const auto& [keyName, value] : *node.as_table()) {
             const std::string name = prefix + std::string(keyName.str());
-            const auto key = std::find_if(keys.begin(), keys.end(), [&](const Key& each) { return each.name == name; });
+            const auto key =
+                std::find_if(keys.begin(), keys.end(), [&](const Key& each) { return each.name == name; });
             if (key == keys.end()) {
                 complain(value, "unknown setting " + name);
             } else if (!key->take(value)) {

@@ -46,8 +46,8 @@ public:
         std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
         int body = 0;
         int tail = 0;
-        ok_ = (input.empty() ||
-               EVP_CipherUpdate(context_.get(), writableBytesOf(output), &body, bytesOf(input), input.size()) == 1) &&
+        ok_ = (input.empty() || EVP_CipherUpdate(context_.get(), writableBytesOf(output), &body,
+                                                 bytesOf(input), input.size()) == 1) &&
               EVP_CipherFinal_ex(context_.get(), writableBytesOf(output) + body, &tail) == 1;
         if (!ok_) return std::nullopt;
         output.resize(body + tail);
@@ -55,11 +55,13 @@ public:
     }
 
 private:
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context_{EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free};
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context_{EVP_CIPHER_CTX_new(),
+                                                                             EVP_CIPHER_CTX_free};
     bool ok_;
 };
 
-std::optional<std::string> runCbc(Direction direction, std::string_view key, std::string_view iv, std::string_view input) {
+std::optional<std::string> runCbc(Direction direction, std::string_view key, std::string_view iv,
+                                  std::string_view input) {
     if (key.size() != kCbcBytes || iv.size() != kCbcBytes) return std::nullopt;
     // Triple DES with one key three times is single DES, which OpenSSL itself keeps in an optional module.
     const std::string tripled = std::string(key).append(key).append(key);
@@ -100,7 +102,8 @@ std::optional<std::string> encryptCbc(std::string_view key, std::string_view iv,
     return runCbc(kEncrypt, key, iv, plain);
 }
 
-std::optional<std::string> decryptCbc(std::string_view key, std::string_view iv, std::string_view enciphered) {
+std::optional<std::string> decryptCbc(std::string_view key, std::string_view iv,
+                                      std::string_view enciphered) {
     return runCbc(kDecrypt, key, iv, enciphered);
 }
 

@@ -50,15 +50,17 @@ void deliverResponse(uint64_t id, Response& response) {
 ReplyChannel channelFor(uint64_t id) {
     return {
         .progress = [id](int percent) { runOnMainThread([id, percent] { deliverProgress(id, percent); }); },
-        .finish = [id](Response response) {
-            runOnMainThread([id, response = std::move(response)]() mutable { deliverResponse(id, response); });
-        },
+        .finish =
+            [id](Response response) {
+                runOnMainThread(
+                    [id, response = std::move(response)]() mutable { deliverResponse(id, response); });
+            },
     };
 }
 
 bool isUnreserved(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 }  // namespace
@@ -99,7 +101,8 @@ std::string formBody(std::initializer_list<std::pair<std::string_view, std::stri
 
 bool waitUntilIdle(double timeoutSeconds) {
     std::unique_lock lock(inFlightMutex);
-    return inFlightChanged.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [] { return inFlightCount == 0; });
+    return inFlightChanged.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                                    [] { return inFlightCount == 0; });
 }
 
 InFlight::InFlight() {

@@ -29,8 +29,14 @@ std::string hostsWithoutProxy() {
 class Network::Transfer {
 public:
     Transfer(const Request& request, ReplyChannel channel)
-        : request_{request.url, request.method, request.body, request.headers, request.tag,
-                   request.connectTimeoutSeconds, request.stallTimeoutSeconds, request.maxBodyBytes},
+        : request_{request.url,
+                   request.method,
+                   request.body,
+                   request.headers,
+                   request.tag,
+                   request.connectTimeoutSeconds,
+                   request.stallTimeoutSeconds,
+                   request.maxBodyBytes},
           noProxy_(hostsWithoutProxy()),
           channel_(std::move(channel)) {}
     Transfer(const Transfer&) = delete;
@@ -102,9 +108,10 @@ private:
         set(CURLOPT_HTTPHEADER, headers_);
         set(CURLOPT_ERRORBUFFER, errorText_);
         set(CURLOPT_WRITEDATA, this);
-        set(CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t count, void* self) -> size_t {
-            return static_cast<Transfer*>(self)->receive({bytes, count}) ? count : 0;
-        });
+        set(
+            CURLOPT_WRITEFUNCTION, +[](char* bytes, size_t, size_t count, void* self) -> size_t {
+                return static_cast<Transfer*>(self)->receive({bytes, count}) ? count : 0;
+            });
     }
 
     bool receive(std::string_view bytes) {

@@ -94,8 +94,8 @@ Value readPlist(const std::string& name) {
     if (!bytes) return refuse(name, "cannot be read");
 
     pugi::xml_document document;
-    const auto parsed =
-        document.load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const auto parsed = document.load_buffer(bytes->data(), bytes->size(),
+                                             pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) return refuse(name, format("%s at byte %td", parsed.description(), parsed.offset));
 
     const auto root = document.child("plist").first_child();

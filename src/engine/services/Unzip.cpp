@@ -53,8 +53,10 @@ bool staysInside(const fs::path& folder, const fs::path& name) {
 }
 
 /// Counts what really comes out, since the size that an archive states may be a lie.
-std::optional<std::string> inflate(zip_t* archive, zip_uint64_t index, size_t maxBytes, const std::atomic<bool>& cancelled) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), zip_fclose);
+std::optional<std::string> inflate(zip_t* archive, zip_uint64_t index, size_t maxBytes,
+                                   const std::atomic<bool>& cancelled) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0),
+                                                                  zip_fclose);
     std::string content;
     std::string chunk(kChunkBytes, '\0');
     while (file && !cancelled) {
@@ -85,11 +87,13 @@ UnzipResult writeEntries(const std::vector<Entry>& entries, const std::atomic<bo
 
 }  // namespace
 
-UnzipResult unzip(std::string_view bytes, const std::string& folder, size_t maxBytes, const std::atomic<bool>& cancelled) {
+UnzipResult unzip(std::string_view bytes, const std::string& folder, size_t maxBytes,
+                  const std::atomic<bool>& cancelled) {
     const Archive archive = openArchive(bytes);
     if (!archive) return refuse("it cannot be opened");
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 1 || count > kMaxEntries) return refuse(format("it has %lld entries", static_cast<long long>(count)));
+    if (count < 1 || count > kMaxEntries)
+        return refuse(format("it has %lld entries", static_cast<long long>(count)));
 
     std::vector<Entry> entries;
     for (zip_int64_t index = 0; index < count; ++index) {

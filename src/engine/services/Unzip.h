@@ -12,6 +12,7 @@ enum class UnzipResult { Done, BadArchive, CannotWrite, Cancelled };
 ///
 /// Nothing is written unless the whole archive is sound: every checksum right, no more than `maxBytes` in
 /// all, no entry a link, and none that leads out of the folder or through a link in it.
-UnzipResult unzip(std::string_view bytes, const std::string& folder, size_t maxBytes, const std::atomic<bool>& cancelled);
+UnzipResult unzip(std::string_view bytes, const std::string& folder, size_t maxBytes,
+                  const std::atomic<bool>& cancelled);
 
 }  // namespace engine

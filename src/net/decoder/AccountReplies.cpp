@@ -128,7 +128,8 @@ std::optional<std::vector<ListedPlayer>> readPlayerList(const MessageReader& in)
     for (const std::string& id : CCUtil::strJGSplit(in.text(13, 800), ',')) {
         const size_t length = names.u8(offset);
         if (length != 0 && !names.holds(offset + 1, length)) return std::nullopt;
-        if (!id.empty()) players.push_back({CCUtil::changeCCStringToInt64(id), names.text(offset + 1, length)});
+        if (!id.empty())
+            players.push_back({CCUtil::changeCCStringToInt64(id), names.text(offset + 1, length)});
         offset += 1 + length;
     }
     return players;

@@ -26,8 +26,8 @@ void proposed(ControlCenter& model) {
 Reply proposalReceived(const MessageReader& in, ControlCenter& model) {
     model.qiuHunName = in.text(13, kNameWidth);
     model.qiuHunQjwyid = in.i64(53);
-    model.addTip(model.qiuHunQjwyid, CCUtil::changeName(model.qiuHunName), "带着5201314的戒指向您发送了结婚申请！",
-                 TIP_PROPOSAL);
+    model.addTip(model.qiuHunQjwyid, CCUtil::changeName(model.qiuHunName),
+                 "带着5201314的戒指向您发送了结婚申请！", TIP_PROPOSAL);
     return posted();
 }
 
@@ -82,8 +82,8 @@ Reply proposalAccepted(const MessageReader& in, ControlCenter& model) {
     model.qiuHunName = keptDisplayName(name);
     model.qiuHunQjwyid = in.i64(53);
     marryTheProposal(BaseUtil::MARRY_WAS_ACCEPTED, model);
-    model.addTip(model.qiuHunQjwyid, CCUtil::changeName(name), "已经同意您的结婚申请，系统将会送上最真挚的祝福！",
-                 TIP_PLAIN);
+    model.addTip(model.qiuHunQjwyid, CCUtil::changeName(name),
+                 "已经同意您的结婚申请，系统将会送上最真挚的祝福！", TIP_PLAIN);
     return posted();
 }
 

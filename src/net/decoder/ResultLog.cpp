@@ -18,7 +18,8 @@ struct ResultText {
 };
 
 constexpr int kOther = INT_MIN;
-constexpr const char* kListTooOften = "获取信息的频度太高（因为约定60秒内只能取得一次，下次再取应该超过60秒）";
+constexpr const char* kListTooOften =
+    "获取信息的频度太高（因为约定60秒内只能取得一次，下次再取应该超过60秒）";
 
 // clang-format off
 constexpr ResultText kStatusTexts[] = {

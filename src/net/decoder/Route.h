@@ -20,7 +20,8 @@ namespace jinhua::decoder {
 namespace log = engine::log;
 using engine::Dictionary;
 
-/// The keys to post; the code is added unless "messageCode" names another notification. Nothing posts nothing.
+/// The keys to post; the code is added unless "messageCode" names another notification. Nothing posts
+/// nothing.
 using Reply = std::optional<Dictionary>;
 using StatusHandler = Reply (*)(int result, ControlCenter& model);
 using DataHandler = Reply (*)(const MessageReader& in, ControlCenter& model);

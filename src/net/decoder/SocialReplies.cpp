@@ -57,7 +57,8 @@ Reply likeGiven(int result, ControlCenter& model) {
     model.dayFlags |= model.getZanServerMode(model.reqZanMode);
     if (RoleInfo* role = model.getRoleInfoByID(model.reqZanQjwyid)) {
         role->setZan(saturatingAdd(role->getZan(), likes));
-        model.addTip(model.reqZanQjwyid, "您", engine::format("对%s点了%d次赞", role->getName(), likes), TIP_PLAIN);
+        model.addTip(model.reqZanQjwyid, "您", engine::format("对%s点了%d次赞", role->getName(), likes),
+                     TIP_PLAIN);
     }
     model.zanCharge(model.reqZanMode);
     return posted();

@@ -128,8 +128,9 @@ void LobbyLayer::initBroadcastBgShow(LaBaMode mode) {
             reqSelfLaBa(content);
         }
     };
-    openPanel(LaBaLayer::create(mode, {LABA_HOST_LOBBY, send, [this] { cleanBroadcastEditAndShowLabaRoll(); }}),
-              TAG_LOBBY_LA_BA);
+    openPanel(
+        LaBaLayer::create(mode, {LABA_HOST_LOBBY, send, [this] { cleanBroadcastEditAndShowLabaRoll(); }}),
+        TAG_LOBBY_LA_BA);
 }
 
 void LobbyLayer::cleanBroadcastEditAndShowLabaRoll() {
@@ -159,7 +160,8 @@ void LobbyLayer::reqEnterRoom(int roomType) {
             break;
         case RoomVerdict::TooManyCoins:
             // Only a novice has a higher room to be sent to.
-            if (roomType == ROOM_XINSHOU) enterRoomErrors(tooManyCoinsText(roomType), [this] { reqEnterRoom(ROOM_ANY); });
+            if (roomType == ROOM_XINSHOU)
+                enterRoomErrors(tooManyCoinsText(roomType), [this] { reqEnterRoom(ROOM_ANY); });
             break;
     }
 }

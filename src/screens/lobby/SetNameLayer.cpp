@@ -64,7 +64,6 @@ SetNameLayer::SetNameLayer() {
     nameBox_->setAnchor(anchor::kBottomLeft);
 }
 
-
 void SetNameLayer::confirm() {
     const std::string name = nameBox_->text();
     if (name.empty()) return reminderWordShowForOneSecond("请输入昵称");

@@ -86,7 +86,8 @@ TEST_F(HornPanel, TheAdministratorAnnouncesButNotTwiceInARow) {
 
 TEST_F(HornPanel, TheListHasSixtyRowsAtMostAndOutlivesTheBoardsShrinking) {
     enterLobby();
-    for (int i = 0; i < 75; ++i) controlCenter().receiveBoardInfos.push_back({i % 11, format("第%d条广播", i)});
+    for (int i = 0; i < 75; ++i)
+        controlCenter().receiveBoardInfos.push_back({i % 11, format("第%d条广播", i)});
     tapPicture("labamianban.png");
     screenshot("horn-list");
     auto* const list = find<TableView>();

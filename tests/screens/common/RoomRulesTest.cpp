@@ -29,7 +29,8 @@ TEST(RoomRules, EachLimitIsInclusive) {
         {ROOM_FUHAO, 10'000'000'000, TooManyCoins},
         {ROOM_ANY, 10'000'000'000, Enter},
     };
-    for (const auto& [room, coins, verdict] : cases) EXPECT_EQ(checkRoom(room, coins), verdict) << room << " " << coins;
+    for (const auto& [room, coins, verdict] : cases)
+        EXPECT_EQ(checkRoom(room, coins), verdict) << room << " " << coins;
 }
 
 }  // namespace

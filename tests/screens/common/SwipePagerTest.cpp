@@ -11,7 +11,8 @@ using SwipePaging = support::Stage;
 
 TEST_F(SwipePaging, FiftyPointsAlongTheAxisAndInsideTheAreaTurnOnePage) {
     Node* const content = runEmptyScene()->add(Node::create());
-    SwipePager pager(content, {.area = {0, 0, 960, 510}, .firstPage = {0, 510}, .step = {0, 510}, .pageCount = 3});
+    SwipePager pager(content,
+                     {.area = {0, 0, 960, 510}, .firstPage = {0, 510}, .step = {0, 510}, .pageCount = 3});
 
     const struct {
         Vec2 way;

@@ -18,7 +18,9 @@ protected:
     void waitForTip(const std::string& part) {
         ASSERT_TRUE(waitUntil([&] { return label(part) && find<TipLayer>()->y() == 640; }, 10)) << part;
     }
-    static void queue(const std::string& tip, int type = TIP_PLAIN) { controlCenter().addTip({}, "", tip, type); }
+    static void queue(const std::string& tip, int type = TIP_PLAIN) {
+        controlCenter().addTip({}, "", tip, type);
+    }
 };
 
 TEST_F(TipBanner, QueuedTipsFollowEachOtherAndTakeAwayTheButtonsOfTheOneBefore) {
@@ -64,10 +66,11 @@ TEST_F(TipBanner, TheButtonsAnswerTheFriendRequestInViewAndNoOther) {
     EXPECT_EQ(friendType(askers[1]), FRIEND_NONE);
     EXPECT_EQ(friendType(askers[2]), FRIEND_YES);
     std::map<int64_t, FriendMessageStatus> messages;
-    for (const auto& message : controlCenter().friendMessageInfos) messages[message->getRoleID()] = message->getStatus();
+    for (const auto& message : controlCenter().friendMessageInfos)
+        messages[message->getRoleID()] = message->getStatus();
     EXPECT_EQ(messages, (std::map<int64_t, FriendMessageStatus>{{askers[0], FRIEND_MSG_ASKED},
-                                                               {askers[1], FRIEND_MSG_I_REFUSED},
-                                                               {askers[2], FRIEND_MSG_I_AGREED}}));
+                                                                {askers[1], FRIEND_MSG_I_REFUSED},
+                                                                {askers[2], FRIEND_MSG_I_AGREED}}));
 }
 
 TEST_F(TipBanner, AProposalIsAcceptedAndADivorceMustBeAffordable) {

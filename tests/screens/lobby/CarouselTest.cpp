@@ -68,7 +68,8 @@ TEST_F(LobbyCarousel, APictureThatArrivesAfterTheLobbyHasGoneIsThereForTheNext) 
     web.always("getcarouselver", "0001");
     fetchPictures();
     reenter();
-    ASSERT_TRUE(web.answer("carousel_1", files::read(files::assetsDir() + "server/carousel_1.png").value_or("")));
+    ASSERT_TRUE(
+        web.answer("carousel_1", files::read(files::assetsDir() + "server/carousel_1.png").value_or("")));
     wait(4);
     reenter();
     EXPECT_NE(sprite(file(1)), nullptr);

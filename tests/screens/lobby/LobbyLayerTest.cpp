@@ -195,7 +195,8 @@ TEST_F(Lobby, LeavingStopsItsOwnMusicButNeverTheNextScreens) {
 
 TEST_F(Lobby, AnAdvertClosesByItsButtonOrATouchBesideIt) {
     enterLobby();
-    for (const auto open : {&LobbyLayer::initGuangGaoOne, &LobbyLayer::initGuangGaoThree, &LobbyLayer::initGuangGaoFour}) {
+    for (const auto open :
+         {&LobbyLayer::initGuangGaoOne, &LobbyLayer::initGuangGaoThree, &LobbyLayer::initGuangGaoFour}) {
         for (const Vec2 closing : {Vec2(830, 470), kNowhere}) {
             (layer().*open)();
             tap({480, 320});

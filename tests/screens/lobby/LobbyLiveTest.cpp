@@ -28,7 +28,8 @@ protected:
         std::vector<std::string> photos;
         for (const Node* node : nodes) {
             const auto* const face = dynamic_cast<const Sprite*>(node);
-            if (face && face->picture().find("photo/s_") != std::string::npos) photos.push_back(face->picture());
+            if (face && face->picture().find("photo/s_") != std::string::npos)
+                photos.push_back(face->picture());
         }
         return photos;
     }
@@ -161,9 +162,8 @@ TEST_F(LobbyLive, TheOwnPhotoShowsTheStateOfItsReview) {
         const char* words;
         size_t reports;
     };
-    const Case cases[] = {{"1", PHOTO_TONGGUO, "", 1},
-                          {"0", PHOTO_SHENHE, "审核中", 0},
-                          {"2", PHOTO_WEITONGGUO, "未通过", 0}};
+    const Case cases[] = {
+        {"1", PHOTO_TONGGUO, "", 1}, {"0", PHOTO_SHENHE, "审核中", 0}, {"2", PHOTO_WEITONGGUO, "未通过", 0}};
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.body);
         web.always("avatarstatus", entry.body);

@@ -136,8 +136,9 @@ TEST_F(LobbyRewards, BadgesCountWhatWaits) {
 TEST_F(LobbyRewards, ARedeemCodeIsAnsweredByAToast) {
     enterLobby();
     layer().initGetFreeCoinLayer();
-    const std::pair<int, const char*> refusals[] = {
-        {2, "兑奖劵不存在或已领取，请重试"}, {12, "兑奖太频繁了，休息一分钟再来"}, {5, "未知错误，请联系客服"}};
+    const std::pair<int, const char*> refusals[] = {{2, "兑奖劵不存在或已领取，请重试"},
+                                                    {12, "兑奖太频繁了，休息一分钟再来"},
+                                                    {5, "未知错误，请联系客服"}};
     for (const auto& [error, toast] : refusals) {
         receive(Wire::status(MSG_JIANG_QUAN, error));
         EXPECT_TRUE(shows(toast));

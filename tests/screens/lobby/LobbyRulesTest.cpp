@@ -24,7 +24,8 @@ TEST(LobbyRules, FacesFillTheColumnsInViewFirstAndNeverTheOwnCell) {
 }
 
 TEST(LobbyRules, CarouselVersions) {
-    EXPECT_EQ(readCarouselVersions("000100020030040050009999\n"), (CarouselVersions{1, 2, 30, 400, 5000, 9999}));
+    EXPECT_EQ(readCarouselVersions("000100020030040050009999\n"),
+              (CarouselVersions{1, 2, 30, 400, 5000, 9999}));
     EXPECT_EQ(readCarouselVersions("00070008"), (CarouselVersions{7, 8, 0, 0, 0, 0}));
     EXPECT_EQ(readCarouselVersions("0001-002"), std::nullopt);
 }
