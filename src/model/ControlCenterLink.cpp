@@ -27,6 +27,7 @@ void ControlCenter::send(const SocketRequest& request, bool showWaiting) {
 }
 
 void ControlCenter::postResponse(const SocketResponse& response) {
+    engine::log::debug("received message %d", response.msgCode());
     if (linkHooks().removeWaiting) linkHooks().removeWaiting();
     if (auto reply = parseResponse(response.data)) {
         const int name = (*reply)["messageCode"].asInt();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/app/Director.h"
+#include "engine/core/Log.h"
 
 namespace jinhua::SceneManage {
 
@@ -27,6 +28,7 @@ Scene* SWitchToScene(eGameScene scene, eAnimationType transition, float seconds)
         std::puts("Error: SceneManage::SWitchToScene ");
         return nullptr;
     }
+    log::debug("switching to scene %d", scene);
     const Ref<Scene> built = sceneFactory(scene);
     const bool known = transition >= ANIM_NONE && transition <= ANIM_FADE_WHITE;
     director().replaceScene(built, known ? static_cast<Transition>(transition) : Transition::None, seconds);
