@@ -25,7 +25,7 @@ Picture loginScreen() {
         .put(row({aces(200), title("炸金花", 112)}, 24), 470, 520)
         .put(sparkles(640, 160, 9, 3), 480, 520)
         .put(panel(780, 360, 18), 470, 222)
-        .put(glyph("👤", 40), 190, 334)
+        .put(glyph("👤", 40).tinted(kGilt), 190, 334)
         .put(fieldName("账号"), 274, 334)
         .put(glyph("🔑", 40), 190, 252)
         .put(fieldName("密码"), 274, 252);

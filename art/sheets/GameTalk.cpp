@@ -95,10 +95,11 @@ ART_SHEET(GameTalk) {
     sheet.addButton("liaotian_anniu_fasong.png", button(190, 62, kGreen, "发送"));
     sheet.add("liaotian_xiaomianban.png", plate(464, 62, kPaper));
 
-    // Nearly black: the one ground on which white, magenta and deep blue can all be read.
+    // Dark under a white chat line; paper under a magenta or blue phrase.
     const Path balloon = rect(2, 2, 364, 88, 22);
-    sheet.add("liaotian_xiaomianban2.png",
-              Picture(368, 92).fill(balloon, 0x020308).stroke(balloon, kGilt, 2.5));
+    sheet.add("liaotian_xiaomianban2.png", Picture(368, 92).fill(balloon, kNavy).stroke(balloon, kGilt, 2.5));
+    sheet.add("liaotian_xiaomianban2_paper.png",
+              Picture(368, 92).fill(balloon, kPaper).stroke(balloon, kGold, 2.5));
 }
 
 }  // namespace art

@@ -11,28 +11,28 @@ Picture heading(const std::string& words) {
 
 Picture settingsPage() {
     const struct {
-        const char* emblem;
+        Picture emblem;
         const char* name;
         double switchBottom;
-    } kRows[] = {{"🔊", "游戏音效", 420},
-                 {"🎵", "背景音乐", 330},
-                 {"📳", "震动提示", 240},
-                 {"🔔", "消息提醒", 150},
-                 {"🖼️", "图片下载", 50}};
+    } kRows[] = {{glyph("🔊", 44), "游戏音效", 420},
+                 {glyph("🎵", 44).tinted(kGilt), "背景音乐", 330},
+                 {glyph("📳", 44), "震动提示", 240},
+                 {glyph("🔔", 44), "消息提醒", 150},
+                 {glyph("🖼️", 44), "图片下载", 50}};
 
     Picture page = backdrop().put(panel(540, 500, 18), 480, 268).put(heading("设 置"), 480, 582);
     for (const auto& item : kRows) {
         const double y = item.switchBottom + 28;
         page = page.put(rowPlate(480, 78), 480, y)
-                   .put(glyph(item.emblem, 44), 294, y)
+                   .put(item.emblem, 294, y)
                    .putLeft(label(item.name, 30, kWhite), 338, y);
     }
     return page;
 }
 
-Picture helpEntry(const std::string& emblem, const std::string& name, const std::string& detail) {
+Picture helpEntry(const Picture& emblem, const std::string& name, const std::string& detail) {
     return rowPlate(900, 84)
-        .put(glyph(emblem, 52), 60, 42)
+        .put(emblem, 60, 42)
         .putLeft(label(name, 32, kWhite), 110, 42)
         .putLeft(label(detail, 22), 290, 40)
         .put(icon(Icon::Right, 34), 856, 42);
@@ -93,9 +93,9 @@ ART_SHEET(GameSet) {
 ART_SHEET(GameHelp) {
     sheet.add("bangzhu_1.png", sheetOfText());
     sheet.add("bangzhu_2.png", helpFrame());
-    sheet.add("bangzhu_3.png", helpEntry("🎧", "联系客服", "客服电话与意见反馈"));
-    sheet.add("bangzhu_4.png", helpEntry("📖", "游戏规则", "牌型、大小与名词解释"));
-    sheet.add("bangzhu_5.png", helpEntry("📜", "用户协议", "账号、虚拟物品与行为规范"));
+    sheet.add("bangzhu_3.png", helpEntry(glyph("🎧", 52).tinted(kGilt), "联系客服", "客服电话与意见反馈"));
+    sheet.add("bangzhu_4.png", helpEntry(glyph("📖", 52), "游戏规则", "牌型、大小与名词解释"));
+    sheet.add("bangzhu_5.png", helpEntry(glyph("📜", 52), "用户协议", "账号、虚拟物品与行为规范"));
 
     sheet.add(
         "lianxikefu_1.png",

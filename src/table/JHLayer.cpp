@@ -122,7 +122,10 @@ void JHLayer::reminderWordShowForOneSecond(const std::string& text) {
 }
 
 void JHLayer::initBtnAnimationLight(Vec2 point) {
-    Sprite* const light = replaceSprite("other/texiao_guang.png", point, TAG_BTN_LIGHT);
+    constexpr int kUnderPanels = TAG_LIANG_PAI_PANEL - 1;  // the lowest that a touch opens
+    removeChild(TAG_BTN_LIGHT);
+    Sprite* const light = add(Sprite::create("other/texiao_guang.png"), kUnderPanels, TAG_BTN_LIGHT);
+    light->setPosition(point);
     light->setScale(0.1f);
     BaseUtil::RunAction_ScaleAndFadeOut(light, 0.6f, 0.4f, whenDone(light, DONE_BTN_LIGHT));
 }

@@ -184,6 +184,8 @@ void JHLayer::respSSCResult(const Value& reply) {
     const int outcome = reply.contains("iFailCode") ? reply["iFailCode"].asInt() : BET_LOST;
     if (outcome == BET_NO_RESULT_YET) return;  // the model asks again
     setPlayerChipCountShow(0, true);
+    // Onlookers get the result too, and have lost nothing.
+    if (outcome != BET_WON && controlCenter().sscBetCount < 1) return;
     reminderSSCForThreeSecond(outcome == BET_WON ? "恭喜，您的时时彩中奖了!" : "对不起，您的时时彩没中!",
                               {480, 40});
 }

@@ -77,8 +77,10 @@ void JHLayer::initGameTalkShowForTwoSecond(int kind, int number, int seat) {
 void JHLayer::initGameTalkInputShowForTwoSecond(const std::string& text, int seat, Color color) {
     if (!isSeat(seat)) return;
     removeChild(TAG_BUBBLE + seat);
-    Sprite* const bubble =
-        showBobbing("liaotian_xiaomianban2.png", seatLayouts[static_cast<size_t>(seat)].talkPos, seat);
+    // No one ground carries both white lines and the phrases' deep blue.
+    const char* const picture =
+        color == kWhite ? "liaotian_xiaomianban2.png" : "liaotian_xiaomianban2_paper.png";
+    Sprite* const bubble = showBobbing(picture, seatLayouts[static_cast<size_t>(seat)].talkPos, seat);
     addLabel(bubble, text, bold(26, color), {10, bubble->height() / 2}, kNoTag, anchor::kLeft)
         ->setBox({bubble->width() - 20, bubble->height() - 10}, HAlign::Centre, VAlign::Centre);
 }

@@ -23,6 +23,23 @@ TEST_F(TableMoney, QuickBuyTurnsDiamondsIntoCoins) {
     EXPECT_TRUE(coinsOnScreenAgree());
 }
 
+TEST_F(TableMoney, QuickBuyWithoutDiamondsStartsAPayment) {
+    sitDown({.prepare = [](server::Account& me) { me.diamonds = 0; }});
+    tapPicture("btn_buy_chips_norm.png");
+    wait(0.6f);
+    tapPicture("kuaishugoumai_2_1.png");
+    ASSERT_TRUE(waitUntil([this] { return label("订单金额：6元"); }, 5));
+    screenshot("table-checkout");
+    tapText("确认支付");
+    ASSERT_TRUE(waitUntil([this] { return label("购买成功"); }, 10));
+    settle();
+    EXPECT_GE(controlCenter().getYuanBao(), 6);
+    EXPECT_TRUE(coinsOnScreenAgree());
+
+    playHand();
+    EXPECT_TRUE(coinsOnScreenAgree());
+}
+
 TEST_F(TableMoney, APaymentsResultResynchronisesTheTable) {
     sitDown();
     for (const int error : {43, 0}) {
@@ -154,7 +171,7 @@ TEST_F(SideBet, BetsOnOneTypeUpToTheLevelAndWins) {
     EXPECT_TRUE(coinsOnScreenAgree());
 }
 
-TEST_F(SideBet, ARefusedBetFixesNoTypeAndAMissingResultIsNoLoss) {
+TEST_F(SideBet, ARefusedBetFixesNoTypeAndOnlyAPlacedBetWithAResultIsALoss) {
     sitDown();
     open();
     server().editAccount(controlCenter().qjwyid, [](server::Account& me) { me.coins = 10; });
@@ -166,9 +183,16 @@ TEST_F(SideBet, ARefusedBetFixesNoTypeAndAMissingResultIsNoLoss) {
     EXPECT_TRUE(shows("非常抱歉,金币不足,请先充值"));
     EXPECT_EQ(sent(MSG_SSC_SELECT_TYPE).size(), 2U);
 
+    const Wire lost = Wire(MSG_SSC_RESULT, 88).text(37, "2,A|7,B|11,C").u8(87, BET_LOST);
+    receive(lost);
+    EXPECT_FALSE(shows("对不起，您的时时彩没中!")) << "no bet was accepted";
+
+    tap(Vec2{20, 320});
+    settle();
+    controlCenter().sscBetCount = 1;
     receive(Wire(MSG_SSC_RESULT, 88).u8(87, BET_NO_RESULT_YET));
     EXPECT_FALSE(shows("对不起，您的时时彩没中!"));
-    receive(Wire(MSG_SSC_RESULT, 88).text(37, "2,A|7,B|11,C").u8(87, BET_LOST));
+    receive(lost);
     EXPECT_TRUE(shows("对不起，您的时时彩没中!"));
 }
 

@@ -259,6 +259,33 @@ TEST_F(TableTalk, AKickFromTheProfileClearsTheSeat) {
     EXPECT_EQ(sent(MSG_SELF_TI_REN).size(), 1U);
 }
 
+TEST_F(TableTalk, KickingTheLastPlayerWhoIsNotReadyStartsTheDeal) {
+    sitDown({.prepare = [](server::Account& me) {
+        me.bag[server::kKickCard] = 1;
+        me.vipLevel = 8;
+        me.vipEndTime = kStartTime + 86'400;
+    }});
+    getReady();
+    const auto isReady = [](int seat) {
+        return controlCenter().getPlayerInfoBySeat(seat)->status == SEAT_READY;
+    };
+    ASSERT_TRUE(waitUntil([&] { return isReady(1) || isReady(2); }));
+    const int laggard = isReady(1) ? 2 : 1;
+    ASSERT_FALSE(isReady(laggard));
+
+    table()->reqSelfTiRen(playerOn(laggard), laggard);
+    settle();
+    ASSERT_TRUE(waitUntil([] { return part(TAG_SHUFFLE); }, 5));
+    ASSERT_TRUE(waitForOwnTurn());
+    screenshot("kick-then-deal");
+    EXPECT_FALSE(part(cardTag(laggard, 0))->isVisible());
+    EXPECT_TRUE(part(cardTag(3 - laggard, 0))->isVisible());
+    EXPECT_TRUE(coinsOnScreenAgree());
+    act(TAG_BTN_FOLD);
+    waitForNextHand();
+    EXPECT_TRUE(coinsOnScreenAgree());
+}
+
 TEST_F(TableTalk, ARefusedKickSaysWhyAndStartsNoPause) {
     joinFour();
     constexpr int64_t kWideId = 5'000'000'123;

@@ -114,6 +114,16 @@ void FaceGrid::rebuildIds(FaceMode mode) {
     }
 }
 
+void FaceGrid::addPlayer(const RoleInfo& role) {
+    for (const FaceMode mode : {FACES_ONLINE, FACES_RECENT, FACES_FRIENDS}) {
+        FaceIds& ids = ids_[mode];
+        if (!belongsTo(mode, role) || std::ranges::count(ids, role.getQjwyid()) > 0) continue;
+        const int slot = getArrNextNullIndex(ids);
+        ids[slot] = role.getQjwyid();
+        if (mode == faceMode_) turnOver(slot);
+    }
+}
+
 void FaceGrid::dropOnlinePlayer(int64_t id) {
     for (int slot = kOwnSlot + 1; slot < kFaceCount; ++slot) {
         if (ids_[FACES_ONLINE][slot] != id) continue;
@@ -159,6 +169,11 @@ void FaceGrid::randFanZhuanImage() {
 
 void FaceGrid::overturnAndUpdataTexture(int slot) {
     flipIdle_ = false;
+    turnOver(slot);
+}
+
+/// The flip alone, for an arriving photo: the lobby's task button does not wait for these.
+void FaceGrid::turnOver(int slot) {
     Sprite* const photo = cells_[slot].photo;
     photo->setRotationY(180);
     photo->stopAction(kFlipAction);

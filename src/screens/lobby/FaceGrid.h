@@ -9,6 +9,8 @@
 
 namespace jinhua {
 
+class RoleInfo;
+
 /// The lobby's drawer of thirty faces. Two columns are always in view; its handle pulls out the rest, with
 /// tabs to choose whose faces they are. A cell changes its face only by flipping over.
 class FaceGrid : public engine::Layer {
@@ -25,6 +27,8 @@ public:
 
     /// Gives the cells of that tab to the model's players who belong there and whose photo has arrived.
     void rebuildIds(FaceMode mode);
+    /// Seats a player whose photo has just arrived, without waiting for the next list.
+    void addPlayer(const RoleInfo& role);
     /// Empties the cell of a player who has turned out to be offline.
     void dropOnlinePlayer(int64_t id);
     /// Flips every face but the own.
@@ -61,6 +65,7 @@ private:
 
     void randFanZhuanImage();
     void overturnAndUpdataTexture(int slot);
+    void turnOver(int slot);
     void callBackUpdataTexture(int slot);
 
     Host host_;

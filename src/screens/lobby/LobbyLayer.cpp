@@ -245,9 +245,12 @@ void LobbyLayer::teXiaoOnButton() {
     glint->runAction(act::sequence({act::animate(frames, 0.1f), act::removeSelf()}));
 }
 
-void LobbyLayer::initBtnAnimationLight(Vec2 point) {
+void LobbyLayer::initBtnAnimationLight(Vec2 point, Node* popup) {
+    constexpr int kUnderPanels = TAG_MORE_MENU - 1;
     if (touchLight_) touchLight_->removeFromParent();
-    Sprite* const light = addSprite(this, "other/texiao_guang.png", point, TAG_BTN_LIGHT);
+    Sprite* const light =
+        (popup ? popup : this)->add(Sprite::create("other/texiao_guang.png"), kUnderPanels, TAG_BTN_LIGHT);
+    light->setPosition(point);
     light->setScale(0.2f);
     BaseUtil::RunAction_ScaleAndFadeOut(light, 0.6f, 0.8f, [light] { light->removeFromParent(); });
     touchLight_ = light;

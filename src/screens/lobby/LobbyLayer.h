@@ -40,8 +40,9 @@ public:
     int TaskCount();
     /// A rain of coins, or of exchange vouchers.
     void initTaskBgJinBiAction(bool vouchers);
-    /// The burst of light under the finger.
-    void initBtnAnimationLight(engine::Vec2 point);
+    /// The burst of light under the finger. It lies on what was touched, the lobby or that pop-up, and so
+    /// never over a panel that the touch opens.
+    void initBtnAnimationLight(engine::Vec2 point, engine::Node* popup = nullptr);
 
     // ---- Panels
 

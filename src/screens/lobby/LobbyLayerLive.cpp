@@ -169,8 +169,11 @@ void LobbyLayer::respPhotoStatus(const http::Response& response) {
 
 void LobbyLayer::respSmallPhoto(const Value& photoTag) {
     const ControlCenter& model = controlCenter();
-    if (photoTag.asString() != "s_" + std::to_string(model.qjwyid)) return;
-    if (model.photoStatus == PHOTO_WEISHANGCHUAN) return;
+    const auto isPhotoOf = [&](int64_t id) { return photoTag.asString() == "s_" + std::to_string(id); };
+    for (const Ref<RoleInfo>& role : model.roleInfos) {
+        if (isPhotoOf(role->getQjwyid())) faces_->addPlayer(*role);
+    }
+    if (!isPhotoOf(model.qjwyid) || model.photoStatus == PHOTO_WEISHANGCHUAN) return;
     if (showOwnPhoto() && model.photoStatus == PHOTO_TONGGUO) removeChild(TAG_ADD_PHOTO_BUTTON);
 }
 

@@ -49,7 +49,7 @@ void LobbyPopup::close() {
 }
 
 bool LobbyPopup::ccTouchBegan(const Touch& touch) {
-    if (auto* const host = ancestor<LobbyLayer>()) host->initBtnAnimationLight(touch.location);
+    if (auto* const host = ancestor<LobbyLayer>()) host->initBtnAnimationLight(touch.location, this);
     return Panel::ccTouchBegan(touch);
 }
 

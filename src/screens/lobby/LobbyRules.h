@@ -32,6 +32,4 @@ using CarouselVersions = std::array<int, kCarouselPages>;
 /// Four digits for each picture; those past the end of the text are 0. Nothing for any other kind of text.
 std::optional<CarouselVersions> readCarouselVersions(std::string_view text);
 
-// Marriage
-
 }  // namespace jinhua::lobby

@@ -55,6 +55,21 @@ TEST_F(LobbyLive, TheGridFillsWithOnlinePlayersAndAFaceOpensItsProfile) {
     EXPECT_TRUE(layer().profilePanelOpen);
 }
 
+TEST_F(LobbyLive, OnAFirstLaunchFacesAndPostersAppearAsTheyArrive) {
+    launchToLobby();
+    // Long before the second list of players.
+    ASSERT_TRUE(
+        waitUntil([this] { return facesShown(shownNodes()).size() >= kSlotsAlwaysInView.size(); }, 30));
+    EXPECT_EQ(sent(MSG_GET_ON_LINE_ID).size(), 1u);
+    for (const Node* node : allNodes()) {
+        const auto* const poster = dynamic_cast<const Sprite*>(node);
+        EXPECT_FALSE(poster && poster->picture() == "tm.png");
+    }
+    for (const int popup : {TAG_LOBBY_EVERYDAY_REWARD, TAG_NOTICES}) layer().removeChild(popup);
+    wait(0.3f);
+    screenshot("lobby-first-launch");
+}
+
 TEST_F(LobbyLive, APlayerWhoHasGoneOfflineLeavesTheGrid) {
     enterWithFaces();
     const size_t before = facesShown(allNodes()).size();
