@@ -6,7 +6,7 @@
 
 namespace jinhua {
 
-/// How to reach a player who has exchanged vouchers for a prize.
+/// How to reach a player who is owed a real prize.
 struct Contact {
     /// The request's field for the name; the name must leave room for its closing zero.
     static constexpr size_t kNameFieldBytes = 25;

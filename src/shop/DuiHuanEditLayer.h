@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/widgets/EditBox.h"
-#include "screens/common/Panel.h"
-#include "shop/Contact.h"
+#include "shop/ContactForm.h"
 
 namespace jinhua {
 
 /// The form that asks where a prize of the voucher exchange should go.
-class DuiHuanEditLayer : public Panel {
+class DuiHuanEditLayer : public ContactForm {
 public:
     /// Gets details that have passed the checks; the form then closes.
     using Send = std::function<void(const Contact&)>;
@@ -18,15 +16,12 @@ public:
     }
 
 private:
-    void confirm();
+    void send(const Contact& contact) override;
     /// In the lobby's toast, or in a bubble of its own when the shop lies on another screen.
-    void complain(const std::string& text);
+    void complain(const std::string& text) override;
     void reminderWordShowForOneSecond(const std::string& text);
 
     Send send_;
-    engine::EditBox* nameBox_;
-    engine::EditBox* phoneBox_;
-    engine::EditBox* qqBox_;
 };
 
 }  // namespace jinhua

@@ -70,23 +70,4 @@ void GameShop::respJiFei(const Value& reply) {
     updataCoinAndZuanShi();
 }
 
-bool GameShop::ccTouchBegan(const Touch& touch) {
-    pager_.began();
-    return Panel::ccTouchBegan(touch);
-}
-
-void GameShop::ccTouchMoved(const Touch& touch) {
-    pager_.moved(touch);
-}
-
-void GameShop::ccTouchEnded(const Touch& touch) {
-    if (pager_.ended(touch)) return buttons_.release();
-    Panel::ccTouchEnded(touch);
-}
-
-void GameShop::ccTouchCancelled(const Touch& touch) {
-    pager_.turnTo(pager_.page());
-    Panel::ccTouchCancelled(touch);
-}
-
 }  // namespace jinhua

@@ -3,8 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "screens/common/Panel.h"
-#include "screens/common/SwipePager.h"
+#include "screens/common/SwipePanel.h"
 #include "shop/Balances.h"
 #include "toolkit/Sheet.h"
 
@@ -18,7 +17,7 @@ enum ShopOpenMode : int {
 };
 
 /// The full-screen shop: diamonds, chests, props, the voucher exchange and VIP. It closes itself.
-class GameShop : public Panel {
+class GameShop : public SwipePanel {
 public:
     explicit GameShop(int mode);
     static engine::Ref<GameShop> create(int mode) { return engine::make<GameShop>(mode); }
@@ -73,11 +72,6 @@ private:
     void reminderWordShowForOneSecond(const std::string& text);
     void respJiFei(const engine::Value& reply);
 
-    bool ccTouchBegan(const engine::Touch& touch) override;
-    void ccTouchMoved(const engine::Touch& touch) override;
-    void ccTouchEnded(const engine::Touch& touch) override;
-    void ccTouchCancelled(const engine::Touch& touch) override;
-
     // ---- Diamonds, chests and props (GameShopGoods.cpp)
 
     /// The two screens, side by side, that hold the diamond packs or the chests.
@@ -112,8 +106,6 @@ private:
 
     Sheet sheet_{"GameBuy"};
     std::optional<Sheet> pageSheet_;
-    /// Moves whatever the page that is shown can swipe.
-    SwipePager pager_;
     Balances balances_;
     /// The stars that the player gave, from 1.
     std::optional<int> ownRating_;

@@ -51,8 +51,11 @@ int GiftShop::getSheHuaGiftPirceNum(int index) {
     return controlCenter().getGiftPrice(kRomanticGiftCount + index) / kLuxuryPriceUnit;
 }
 
-GiftShop::GiftShop(int64_t receiverId) : Panel(kTouchPriority), receiverId_(receiverId) {
+GiftShop::GiftShop(int64_t receiverId) : SwipePanel(kTouchPriority), receiverId_(receiverId) {
     observe(MSG_SELF_GIFT, &GiftShop::respGiveGift);
+    // A refused gift leads to the shop, and the player comes back with more.
+    for (const int purchase : {MSG_BUY_GOODS, MSG_JI_FEI, MSG_JI_FEI_RESULT})
+        observe(purchase, [this](const Value&) { updataCoinAndZuanShi(); });
 
     board_ = addSprite(this, "liwushangchang_mianban.png", {}, TAG_BOARD);
     addButton(this, "guanbianniu.png", board_->centre() - Vec2(20, 20), TAG_CLOSE, press::down(), closing());
@@ -77,12 +80,12 @@ void GiftShop::updataCoinAndZuanShi() {
 
 void GiftShop::initLangMan() {
     openTab(TAG_ROMANTIC_TAB, 0, kRomanticGiftCount);
-    luxuryPager_ = {};
+    pager_ = {};
 }
 
 void GiftShop::initSheHua() {
     Node* const slots = openTab(TAG_LUXURY_TAB, kRomanticGiftCount, kLuxuryGiftCount);
-    luxuryPager_ = SwipePager(slots, {.area = board_->toWorld().bounds(kGrid), .step = {0, 150}});
+    pager_ = SwipePager(slots, {.area = board_->toWorld().bounds(kGrid), .step = {0, 150}});
 }
 
 Node* GiftShop::openTab(int tab, int firstGift, int count) {
@@ -143,25 +146,14 @@ void GiftShop::respGiveGift(const Value& reply) {
     removeFromParent();
 }
 
-// Touches
-
+/// A tab answers as soon as the finger comes down.
 bool GiftShop::ccTouchBegan(const Touch& touch) {
-    luxuryPager_.began();
     if (BaseUtil::PointInSpriteFrame(board_->child(TAG_LUXURY_TAB), touch.location)) {
         initSheHua();
     } else if (BaseUtil::PointInSpriteFrame(board_->child(TAG_ROMANTIC_TAB), touch.location)) {
         initLangMan();
     }
-    return Panel::ccTouchBegan(touch);
-}
-
-void GiftShop::ccTouchMoved(const Touch& touch) {
-    luxuryPager_.moved(touch);
-}
-
-void GiftShop::ccTouchEnded(const Touch& touch) {
-    if (luxuryPager_.ended(touch)) return buttons_.release();
-    Panel::ccTouchEnded(touch);
+    return SwipePanel::ccTouchBegan(touch);
 }
 
 }  // namespace jinhua

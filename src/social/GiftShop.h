@@ -2,15 +2,14 @@
 
 #include <optional>
 
-#include "screens/common/Panel.h"
-#include "screens/common/SwipePager.h"
+#include "screens/common/SwipePanel.h"
 #include "toolkit/Sheet.h"
 
 namespace jinhua {
 
 /// Gives one of the twenty gifts to a player: a romantic (lang man) or a luxury (she hua) one. Its board is
 /// centred on its position.
-class GiftShop : public Panel {
+class GiftShop : public SwipePanel {
 public:
     explicit GiftShop(int64_t receiverId);
     static engine::Ref<GiftShop> create(int64_t receiverId) { return engine::make<GiftShop>(receiverId); }
@@ -38,13 +37,10 @@ private:
     void respGiveGift(const engine::Value& reply);
 
     bool ccTouchBegan(const engine::Touch& touch) override;
-    void ccTouchMoved(const engine::Touch& touch) override;
-    void ccTouchEnded(const engine::Touch& touch) override;
 
     Sheet sheet_{"GiftShop"};
     int64_t receiverId_;
     engine::Sprite* board_;
-    SwipePager luxuryPager_;
     std::optional<int> selectedGift_;  ///< a local id
 };
 

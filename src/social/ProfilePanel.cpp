@@ -24,7 +24,7 @@ void fillGiftCell(TableViewCell& cell, int gift, int count) {
 
 }  // namespace
 
-ProfilePanel::ProfilePanel(int touchPriority) : Panel(touchPriority) {
+ProfilePanel::ProfilePanel(int touchPriority) : SwipePanel(touchPriority) {
     addDimmer(this, 0.6f);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "model/GameTypes.h"
-#include "screens/common/Panel.h"
+#include "screens/common/SwipePanel.h"
 #include "toolkit/Sheet.h"
 
 namespace jinhua {
@@ -11,7 +11,7 @@ class GiftShop;
 
 /// What the own profile and another player's have in common: a layout with the same widgets, and the strip of
 /// the gifts received.
-class ProfilePanel : public Panel {
+class ProfilePanel : public SwipePanel {
 protected:
     static constexpr int TAG_LAYOUT = 1;
     static constexpr int TAG_WIDGETS = 100;  ///< in the layout

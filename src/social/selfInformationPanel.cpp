@@ -55,7 +55,7 @@ selfInformationPanel* selfInformationPanel::inLobby() {
 void selfInformationPanel::openPage(Page page) {
     removeChild(TAG_LAYOUT);
     removeChild(TAG_BAG);
-    bagPager_ = {};
+    pager_ = {};
     tabs_->light(page);
 }
 
@@ -120,23 +120,11 @@ void selfInformationPanel::ClosePanel() {
     removeFromParent();
 }
 
-// Touches
-
 bool selfInformationPanel::ccTouchBegan(const Touch& touch) {
-    bagPager_.began();
     if (!uploading_ && BaseUtil::PointInSpriteFrame(widget<Sprite>(TAG_PHOTO), touch.location)) {
         jniShowHeadImage(static_cast<int>(controlCenter().qjwyid));
     }
-    return Panel::ccTouchBegan(touch);
-}
-
-void selfInformationPanel::ccTouchMoved(const Touch& touch) {
-    bagPager_.moved(touch);
-}
-
-void selfInformationPanel::ccTouchEnded(const Touch& touch) {
-    if (bagPager_.ended(touch)) return buttons_.release();
-    Panel::ccTouchEnded(touch);
+    return SwipePanel::ccTouchBegan(touch);
 }
 
 }  // namespace jinhua

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "screens/common/SwipePager.h"
 #include "social/ProfilePanel.h"
 
 namespace engine::http {
@@ -45,8 +44,6 @@ private:
     void moreInfo() override;
     void ClosePanel() override;
     bool ccTouchBegan(const engine::Touch& touch) override;
-    void ccTouchMoved(const engine::Touch& touch) override;
-    void ccTouchEnded(const engine::Touch& touch) override;
 
     // selfInformationPanelBag.cpp; dao ju and wu pin are items.
     void myDaoJu();
@@ -64,7 +61,6 @@ private:
     void rollBackPhoto();
 
     PageTabs* tabs_;
-    SwipePager bagPager_;
     /// From the pick to the server's answer the temporary photos must stay as they are.
     bool uploading_ = false;
 };

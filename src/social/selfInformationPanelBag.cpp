@@ -47,8 +47,8 @@ void selfInformationPanel::myDaoJu() {
     Node* const slots = addAt(board, ClipNode::create(kPageSize), {0, 18}, TAG_WINDOW)->add(Node::create());
     initWuPin(slots);
     const Vec2 page{0, kPageSize.height};
-    bagPager_ = SwipePager(
-        slots, {.area = {{}, kPageSize}, .firstPage = page, .step = page, .pageCount = kPageCount});
+    pager_ = SwipePager(slots,
+                        {.area = {{}, kPageSize}, .firstPage = page, .step = page, .pageCount = kPageCount});
 }
 
 void selfInformationPanel::initWuPin(Node* slots) {

@@ -156,6 +156,22 @@ TEST_F(PlayerPanel, AGiftThatTheServerRefusesOpensAShopThatCanBeUsedAndAsksForNo
     EXPECT_TRUE(sent(MSG_SELF_APPLY_FRIEND).empty());
 }
 
+TEST_F(PlayerPanel, CoinsBoughtAfterARefusalShowInTheGiftShopAndPayForTheGift) {
+    openWithCoins(50'000);
+    tapPicture(kGiftButton);
+    tapPicture("langman_1.png");
+    replaceNext(MSG_SELF_GIFT, Wire::status(MSG_SELF_GIFT, RESULT_LACK_MONEY));
+    tapAndSettle(kGiveButton);
+    tapPicture("shangdian_wuping1.png");
+    tapAndSettle("shangdian_annniu_queding.png");
+    expectAUsableShop();
+    EXPECT_EQ(find<GiftShop>()->childAs<Label>(1, 1)->text(), "136000");
+
+    tapAndSettle(kGiveButton);
+    EXPECT_EQ(find<GiftShop>(), nullptr);
+    EXPECT_EQ(controlCenter().getJinBi(), 134'000);
+}
+
 TEST_F(PlayerPanel, FriendshipIsAskedForOnceWithAGiftAndLeadsToTheChat) {
     openWithCoins(50'000);
     tapPicture(kAddFriendButton);
