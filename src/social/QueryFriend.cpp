@@ -64,7 +64,9 @@ void QueryFriend::fillRow(TableViewCell& cell, int index) {
     if (role->getQjwyid() > 0) addAt(frame, makeListPhoto(role->getQjwyid()), {44, middle});
     addLabel(frame, role->getName(), regular(20), {140, middle - 10}, kNoTag, anchor::kBottomLeft)
         ->setMaxWidth(180);
-    addSprite(frame, role->getSex() == SEX_MALE ? "ziliao_nan.png" : "ziliao_nv.png", {110, middle});
+    // The list of friends brings only names. The sex comes with a profile, as the level does.
+    if (role->getLevel() > 0)
+        addSprite(frame, role->getSex() == SEX_MALE ? "ziliao_nan.png" : "ziliao_nv.png", {110, middle});
 
     const auto addAction = [&](const std::string& picture, float x, MenuItem::Callback action) {
         addMenuButton(frame, picture, downPicture(picture), {x, middle}, std::move(action), index);

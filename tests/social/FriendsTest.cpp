@@ -73,6 +73,19 @@ TEST_F(FriendsAndChat, WithoutFriendsTheListIsEmptyAndThereIsNobodyToTalkTo) {
     EXPECT_EQ(find<ChatLayer>(), nullptr);
 }
 
+TEST_F(FriendsAndChat, AFriendsSexIsShownOnlyOnceTheProfileHasToldIt) {
+    openListWithFriends(1);
+    EXPECT_EQ(sprite("ziliao_nv.png"), nullptr);
+    tapPicture(kClose);
+
+    find<LobbyLayer>()->reqOnLineRoleInfo(other(1));
+    ASSERT_NE(waitFor<playerInformationPanel>(), nullptr);
+    wait(0.3f);
+    tapPicture(kClose);
+    openFromMoreMenu("friends_norm.png");
+    EXPECT_NE(sprite("ziliao_nan.png"), nullptr);
+}
+
 TEST_F(FriendsAndChat, AGiftGoesToTheFriendOfItsRow) {
     openListWithFriends(6);
     screenshot("friends-full");
