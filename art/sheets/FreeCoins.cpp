@@ -17,9 +17,17 @@ Picture frame() {
         .put(well(852, 408), 440, 217);
 }
 
-/// The description is dark lettering, so it lies on a light strip.
+/// The name and the reward are bright lettering and the description is dark, so the row is a card in two
+/// colours: paper under the description, out to the card's edges.
 Picture taskRow() {
-    return Picture(662, 80).put(rowPlate(658, 74), 333, 42).fill(rect(60, 18, 456, 26, 13), kPaper);
+    const Path card = rect(5, 4, 656, 74, 10);
+    return Picture(662, 80)
+        .put(rowPlate(658, 76), 333, 41)
+        .fill(rect(0, 0, 530, 43), kPaper)
+        .fill(rect(530, 0, 132, 80), kWine)
+        .fill(rect(529, 0, 2, 80), kGold.alpha(0.8))
+        .clipped(card)
+        .stroke(card, kGold.alpha(0.6), 1.2);
 }
 
 Picture codeField() {
@@ -76,7 +84,7 @@ ART_SHEET(GetFreeCoinLayer) {
     sheet.add("mianfeijinbi_tuan.png", coin(54).framed(58, 58).shadowed(2, 1));
     sheet.addButton("yijianlingqu_annniu.png", button(160, 72, kGreen, "一键领取"));
     // It is placed above the middle of its row.
-    sheet.addButton("chengweivip.png", Picture(128, 68).put(button(128, 52, kOrange, "成为VIP"), 64, 26));
+    sheet.addButton("chengweivip.png", Picture(128, 68).put(button(116, 52, kOrange, "成为VIP"), 70, 26));
     sheet.addButton("jianglilingqu_anniu.png", button(136, 58, kGreen, "领取"));
     sheet.add("weikaishi_anniu.png", disabled(button(136, 58, kBlue, "未开始")));
     sheet.add(

@@ -32,6 +32,10 @@ public:
     /// After a claim: reloads the list, and calls `everydayUpdata` when no welfare is left to claim.
     void refresh();
 
+    /// A soak test for the server's draw, which no button starts: draws and picks at the player's cost, until
+    /// the coins run out or the server refuses.
+    void test();
+
 private:
     enum Tag : int {
         TAG_PANEL = 1,
@@ -86,6 +90,9 @@ private:
     /// Null while another page is shown.
     engine::MenuItem* card(int place) const;
     void enableMenu(int tag, bool enabled);
+    void testPaiMian();
+    void testPaiMianCallBack(const engine::Value& reply);
+    void testJieGuoCallBack(const engine::Value& reply);
 
     // Sharing (fen xiang)
     void initShareReward();
@@ -102,6 +109,9 @@ private:
     engine::TableView* freeCoinTable_ = nullptr;
     engine::EditBox* codeBox_ = nullptr;
     std::optional<int> pickedCard_;
+
+    int drawTestCount_ = 0;
+    engine::Observers drawTestObservers_;
 };
 
 }  // namespace jinhua

@@ -16,6 +16,8 @@ constexpr int kCardCount = 5;
 constexpr float kCardSpacing = 150;
 constexpr float kStepSeconds = 0.3f;
 constexpr int kLowestDrawLevel = 5;
+constexpr int kMostTestDraws = 10'000;
+constexpr float kTestPauseSeconds = 0.01f;
 
 constexpr const char* kCardBack = "choubao_beimian.png";
 constexpr const char* kCardFront = "choubao_zhengmian.png";
@@ -196,6 +198,35 @@ void GetFreeCoinLayer::allFrontToBack() {
     for (int place = 0; place < kCardCount; ++place) card(place)->runAction(frontToBack(card(place)));
     BaseUtil::RunAction_DelayTime(panel_->child(TAG_DRAW_BUTTON), 1,
                                   [this] { enableMenu(TAG_DRAW_BUTTON, true); });
+}
+
+// ---- The soak test
+
+void GetFreeCoinLayer::test() {
+    drawTestCount_ = 0;
+    drawTestObservers_.clear();
+    drawTestObservers_.add(MSG_CHOU_BAO_PAI_MIAN, this, &GetFreeCoinLayer::testPaiMianCallBack);
+    drawTestObservers_.add(MSG_CHOU_BAO_JIE_GUO, this, &GetFreeCoinLayer::testJieGuoCallBack);
+    testPaiMian();
+}
+
+void GetFreeCoinLayer::testPaiMian() {
+    ControlCenter& model = controlCenter();
+    ++drawTestCount_;
+    if (model.getJinBi() < kChouBaoPrice || model.level < kLowestDrawLevel || drawTestCount_ > kMostTestDraws)
+        return drawTestObservers_.clear();
+    log::debug("抽宝-------------%d", drawTestCount_);
+    model.send({MSG_CHOU_BAO_PAI_MIAN}, true);
+}
+
+void GetFreeCoinLayer::testPaiMianCallBack(const Value& reply) {
+    if (reply.contains("error")) return drawTestObservers_.clear();
+    scheduleOnce("testJieGuo", kTestPauseSeconds, [this] { reqChouBaoJieGuo(); });
+}
+
+void GetFreeCoinLayer::testJieGuoCallBack(const Value& reply) {
+    if (reply.contains("error")) return drawTestObservers_.clear();
+    scheduleOnce("testPaiMian", kTestPauseSeconds, [this] { testPaiMian(); });
 }
 
 }  // namespace jinhua

@@ -151,6 +151,19 @@ TEST_F(FreeCoins, CardsDealtEarlierCanBePickedEvenWithoutTheirPrizes) {
     wait(3);
 }
 
+TEST_F(FreeCoins, TheSoakTestDrawsUntilTheDaysDrawsAreUsedUp) {
+    open(nullptr, [](server::Account& account) {
+        account.level = 5;
+        account.coins = 1'000'000;
+    });
+    find<GetFreeCoinLayer>()->test();
+    ASSERT_TRUE(waitUntil([this] { return shows("全部耗尽"); }));
+    wait(1);
+    EXPECT_EQ(sent(MSG_CHOU_BAO_PAI_MIAN).size(), 11U);
+    EXPECT_EQ(sent(MSG_CHOU_BAO_JIE_GUO).size(), 10U);
+    EXPECT_TRUE(balancesAgree());
+}
+
 TEST_F(FreeCoins, OnlyTheFirstShareOfEachKindIsRewarded) {
     open("fenxiangyouli_anniu.png");
     screenshot("free-share");
