@@ -205,6 +205,14 @@ ART_SHEET(FruitMachine) {
     sheet.add("chouma_annuidown.png", pressed(fruitButton()));
     sheet.addSeries("fruit_%d.png", 1, 8, [](Frame frame) { return fruitFace(kFruits[frame.index]); });
     sheet.add("zongyazhu_wan.png", text("万", 17, {.fill = kGilt, .outline = kBrown}));
+    const auto betDigit = [](double width, double height) {
+        return [=](Frame frame) {
+            return digitStrip(width, height, {.fill = kGilt, .outline = kBrown},
+                              std::to_string(frame.number));
+        };
+    };
+    sheet.addSeries("benciyazhu_shuzi%d.png", 0, 9, betDigit(27, 37));
+    sheet.addSeries("zongyazhu_shuzi%d.png", 0, 9, betDigit(22, 30));
 
     sheet.add("dumiao.png", clockCase());
     sheet.add("dumiao_wushuzi.png", barDigit(""));

@@ -54,7 +54,7 @@ void FruitMachine::InitRes() {
     initCentre();
     showBets();
 
-    schedule("reqSGJInfo", 1.0f, [](float) { controlCenter().reqSGJInfo(); });
+    waitTimeRunSchedule();
     schedule("run", 1.0f / 30, [this](float seconds) { run(seconds); });
 }
 
@@ -111,6 +111,22 @@ void FruitMachine::SetChipNumPointX(int number, int tag) {
     BaseNumber* const digits = childAs<BaseNumber>(tag);
     digits->SetNumber(number);
     if (const auto position = betNumberPosition(tag, number)) digits->setPosition(*position);
+}
+
+void FruitMachine::setBottomPourNum(int number, int tag) {
+    BaseNumber* const replaced = childAs<BaseNumber>(tag);
+    if (!replaced || number < 0) return;
+    SetChipNumPointX(number, tag);
+    replaced->setVisible(false);
+
+    Node* const cabinet = child(TAG_CABINET);
+    cabinet->removeChild(tag);
+    Node* const digits = addAt(cabinet, Node::create(), replaced->position(), tag);
+    const char* const picture =
+        tag < TAG_FIRST_TOTAL_BET ? "benciyazhu_shuzi%d.png" : "zongyazhu_shuzi%d.png";
+    float x = 0;
+    for (const char digit : std::to_string(number))
+        x += addSprite(digits, format(picture, digit - '0'), {x, 0})->width();
 }
 
 void FruitMachine::updataClockCountDown(int seconds) {

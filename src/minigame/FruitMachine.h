@@ -25,6 +25,9 @@ public:
 
     /// Asks whether to spend that many yuan. No payment stands behind it, so nothing opens it.
     void initBuyQueRen(int price);
+    /// Draws the bet number with that tag from single digit pictures, in place of the one cut from the strip.
+    /// The screen keeps to the strip, so nothing calls it.
+    void setBottomPourNum(int number, int tag);
 
 private:
     // FruitMachine.cpp: the cabinet, and what opens over it
@@ -47,6 +50,7 @@ private:
     void onTouchEndedElsewhere(const engine::Touch& touch) override;
 
     // FruitMachineRound.cpp: the clock, the bets and the result
+    void waitTimeRunSchedule();
     void run(float seconds);
     void respSGJInfo(const engine::Value& reply);
     void followBetting(int second);

@@ -30,6 +30,10 @@ std::string winnerLine(const ControlCenter& model) {
 
 }  // namespace
 
+void FruitMachine::waitTimeRunSchedule() {
+    schedule("reqSGJInfo", 1.0f, [](float) { controlCenter().reqSGJInfo(); });
+}
+
 void FruitMachine::run(float seconds) {
     clockTick_ += seconds;
     if (clockTick_ < 1 - kTimeTolerance) return;

@@ -204,6 +204,13 @@ TEST_F(FruitMachineTest, TheClockAndTheNumbersFollowTheStates) {
     tell(bets.i32(34, 12345));
     EXPECT_EQ(ownBet(ORANGE), 12345);
     EXPECT_EQ(place(67), Vec2(166, 375));
+
+    for (const int number : {5, 808}) machine->setBottomPourNum(number, TAG_FIRST_OWN_BET);
+    machine->setBottomPourNum(61, TAG_FIRST_TOTAL_BET);
+    screenshot("fruit-single-digits");
+    EXPECT_EQ(sprite("benciyazhu_shuzi5.png"), nullptr);
+    EXPECT_EQ(sprites("benciyazhu_shuzi8.png").size(), 2U);
+    EXPECT_NE(sprite("zongyazhu_shuzi6.png"), nullptr);
 }
 
 TEST_F(FruitMachineTest, OddStatesNeverStallTheNextRound) {
