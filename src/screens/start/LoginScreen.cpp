@@ -37,6 +37,8 @@ Dictionary LoginScreen::credentials() const {
 }
 
 bool LoginScreen::passed(Step step, const Value& reply) {
+    if (awaited_ != step) return false;
+    awaited_.reset();
     if (!reply.contains("error")) return true;
     onLoginFailed(step, reply["error"].asInt());
     return false;
@@ -44,6 +46,7 @@ bool LoginScreen::passed(Step step, const Value& reply) {
 
 void LoginScreen::reqMasterServerLogin(LoginIdentity identity, bool showWaiting) {
     identity_ = std::move(identity);
+    awaited_ = Step::MasterLogin;
     Dictionary params = credentials();
     params.set("hardwareid", BaseUtil::getHardwareId());
     controlCenter().send({MSG_MASTER_SERVER_LOGIN, params}, showWaiting);
@@ -56,11 +59,14 @@ void LoginScreen::respMasterServerLogin(const Value& reply) {
 }
 
 void LoginScreen::reqGameServerLogin() {
+    awaited_ = Step::GameLogin;
     controlCenter().send({MSG_GAME_SERVER_LOGIN, credentials()}, false);
 }
 
 void LoginScreen::respGameServerLogin(const Value& reply) {
-    if (passed(Step::GameLogin, reply)) controlCenter().reqSSCInfo();
+    if (!passed(Step::GameLogin, reply)) return;
+    awaited_ = Step::SideBet;
+    controlCenter().reqSSCInfo();
 }
 
 void LoginScreen::respSSCInfo(const Value& reply) {
@@ -68,6 +74,7 @@ void LoginScreen::respSSCInfo(const Value& reply) {
 }
 
 void LoginScreen::reqPackages() {
+    awaited_ = Step::Bag;
     controlCenter().send({MSG_PACKAGES}, true);
 }
 

@@ -49,6 +49,8 @@ private:
     engine::Dictionary credentials() const;
 
     LoginIdentity identity_;
+    /// An answer to any other step belongs to an attempt whose connection is gone, and must not lead on.
+    std::optional<Step> awaited_;
 };
 
 }  // namespace jinhua

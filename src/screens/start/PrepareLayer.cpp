@@ -29,6 +29,7 @@ enum Tag {
 constexpr ToastStyle kToast{TAG_TOAST, {480, 420}, 16, 5.0f};
 constexpr Vec2 kBarCorner{196, 100};
 constexpr int kSparkleBlinks = 50;
+constexpr float kLoginPatienceSeconds = 45;
 constexpr const char* kLoginFailed = "登陆失败，请退出游戏重登！";
 
 }  // namespace
@@ -101,16 +102,20 @@ void PrepareLayer::scheduleLogin(float seconds) {
 void PrepareLayer::reqIPAndPort() {
     unloadTableSheets();
     statusLabel_->setText("登陆中...");
+    // An answer that is lost or unreadable would otherwise leave the player here for ever.
+    scheduleOnce("loginOverdue", kLoginPatienceSeconds, [] { socketClient().reconnect(); });
     socketClient().createReceiveThread();
     controlCenter().send({MSG_IP_AND_PORT}, false);
 }
 
 void PrepareLayer::respIPAndPort(const Value& reply) {
-    if (reply.contains("error")) return reminderWordShowForOneSecond(kLoginFailed);
-    reqMasterServerLogin(LoginIdentity::stored(), false);
+    if (!reply.contains("error")) return reqMasterServerLogin(LoginIdentity::stored(), false);
+    unschedule("loginOverdue");
+    reminderWordShowForOneSecond(kLoginFailed);
 }
 
 void PrepareLayer::onLoginFailed(Step step, int error) {
+    unschedule("loginOverdue");
     if (step != Step::MasterLogin) return reminderWordShowForOneSecond(kLoginFailed);
     reminderWordShowForOneSecond(refusalText(error));
     scheduleOnce("gotoLogin", 5.0f, [] { SceneManage::SWitchToScene(SCENE_LOGIN, ANIM_FADE, 0.5f); });

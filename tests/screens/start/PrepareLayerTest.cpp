@@ -42,6 +42,19 @@ TEST_F(StartUp, WithoutAServerTheReconnectButtonWorksOnceItIsBack) {
     EXPECT_NE(waitFor<LobbyLayer>(), nullptr);
 }
 
+TEST_F(StartUp, ALoginThatIsNeverAnsweredEndsInTheReconnectPanel) {
+    replaceNext(MSG_MASTER_SERVER_LOGIN, std::nullopt);
+    launch();
+    ASSERT_TRUE(waitUntil([this] { return label("您当前的网络异常，请重新连接"); }));
+    ASSERT_NE(waitFor<PrepareLayer>(), nullptr);
+
+    // The last answer of a login that is over leads to no lobby without a link.
+    engine::postNotification(MSG_PACKAGES, engine::Dictionary{});
+    wait(1);
+    tapPicture("tishimianban_anniu_4.png");
+    EXPECT_NE(waitFor<LobbyLayer>(), nullptr);
+}
+
 TEST_F(StartUp, AFailedStepShowsItsToastAndStopsTheChain) {
     for (const int step : {MSG_IP_AND_PORT, MSG_GAME_SERVER_LOGIN}) {
         replaceNext(step, Wire::status(step, RESULT_SERVER_FULL));
