@@ -7,7 +7,7 @@ namespace {
 
 /// The lobby's faces lie right against its top and left edges, so only the right edge is gilded.
 Picture facesBoard() {
-    return Picture(638, 532).fill(rect(0, 0, 638, 532), kNavy).fill(rect(636, 0, 2, 532), kGold);
+    return Picture(643, 532).fill(rect(0, 0, 643, 532), kNavy).fill(rect(641, 0, 2, 532), kGold);
 }
 
 /// Light, because the notice on it is red and black.

@@ -31,7 +31,7 @@ Picture packCard(const Pack& pack, Tone tone, const Picture& price) {
 
 ART_SHEET(Common) {
     sheet.add("kuaishugoumai_1.png",
-              dialog(620, 400, "快速购买", 100).put(label("购买后金币立即到账", 18), 310, 27));
+              dialog(620, 400, "快速购买", 100).put(label("充值得钻石，再用钻石兑换金币", 18), 310, 27));
     for (const Pack& pack : kPacks) {
         const std::string name = pack.name;
         const std::string price = pack.price;

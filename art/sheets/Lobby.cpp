@@ -155,8 +155,9 @@ ART_SHEET(LobbyScene) {
 
     sheet.add("hot.png", badge(72, 30, kRed, "HOT"));
     sheet.add("anniu_mianfeijinbi.png", purse());
-    sheet.add("zaixianrenshumianban.png",
-              well(220, 34, 17).putLeft(label("在线人数", 18), 46, 16).put(glyph("👥", 20), 28, 17));
+    sheet.add(
+        "zaixianrenshumianban.png",
+        well(220, 34, 17).putLeft(label("在线人数", 18), 46, 16).put(glyph("👥", 20).tinted(kMist), 28, 17));
 
     sheet.add("btn_add_bg_norm.png", joinPlate());
     sheet.add("woyaodenglu.png", joinCaption("🔑", "我要登录"));

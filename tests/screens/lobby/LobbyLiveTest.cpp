@@ -111,6 +111,15 @@ TEST_F(LobbyLive, TheOpenGridHasTabsAndCoversTheRestOfTheLobby) {
     EXPECT_TRUE(director().isSwitching());
 }
 
+TEST_F(LobbyLive, TheTouchLightStaysUnderThePanelThatItOpens) {
+    enterLobby();
+    tapPicture("gengduo_2.png");
+    const Node* const light = sprite("other/texiao_guang.png");
+    const Node* const panel = layer().child(TAG_RANKING);
+    ASSERT_TRUE(light && panel);
+    EXPECT_LT(light->z(), panel->z());
+}
+
 TEST_F(LobbyLive, TheTaskButtonWaitsForAFlipToEnd) {
     enterLobby();
     ASSERT_TRUE(waitUntil([this] { return !find<FaceGrid>()->isFlipIdle(); }));
