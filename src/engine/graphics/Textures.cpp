@@ -19,6 +19,8 @@ struct Frame {
 struct Cache {
     std::unordered_map<std::string, Frame> frames;
     std::unordered_map<std::string, TexturePtr> files;  // null: known to be missing
+    /// By file. A picture that was unloaded while something still holds it need not be decoded again.
+    std::unordered_map<std::string, std::weak_ptr<Texture>> alive;
     std::unordered_set<std::string> reported;
     std::function<void(const std::string&)> missingListener;
 };
@@ -29,9 +31,13 @@ Cache& cache() {
 }
 
 TexturePtr load(const std::string& file) {
+    std::weak_ptr<Texture>& alive = cache().alive[file];
+    if (TexturePtr texture = alive.lock()) return texture;
     const auto bytes = files::read(files::fullPath(file));
     auto image = bytes ? decodeImage(*bytes) : std::nullopt;
-    return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+    TexturePtr texture = image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+    alive = texture;
+    return texture;
 }
 
 }  // namespace
@@ -46,6 +52,7 @@ Texture::~Texture() {
 
 void forgetPicture(const std::string& path) {
     cache().files.erase(path);
+    cache().alive.erase(path);
 }
 
 namespace textures {
