@@ -1,0 +1,42 @@
+// A long run: JINHUA_MONKEY_SEED=7 JINHUA_MONKEY_EVENTS=100000 build/asan/monkey-tests
+
+#include <cstdlib>
+#include <iostream>
+
+#include "e2e/monkey/Monkey.h"
+
+namespace jinhua::test {
+namespace {
+
+constexpr int kDefaultEvents = 2000;
+constexpr int kEventsPerRomp = 150;
+constexpr int kRompsPerFortune = 6;
+
+std::optional<uint32_t> numberFrom(const char* variable) {
+    const char* const text = std::getenv(variable);
+    if (!text) return std::nullopt;
+    return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
+}
+
+std::vector<uint32_t> seeds() {
+    if (const auto seed = numberFrom("JINHUA_MONKEY_SEED")) return {*seed};
+    return {1, 2, 3};
+}
+
+TEST_P(Monkey, BreaksNothingAndAlwaysFindsTheWayBack) {
+    const int wanted = static_cast<int>(numberFrom("JINHUA_MONKEY_EVENTS").value_or(kDefaultEvents));
+    changeFortune();
+    ASSERT_TRUE(findsTheLobby());
+    for (int round = 0; events() < wanted && !HasFailure(); ++round) {
+        if (round % kRompsPerFortune == 0) changeFortune();
+        romp(kEventsPerRomp);
+        EXPECT_TRUE(findsTheLobby());
+    }
+    std::cout << summary() << '\n';
+    EXPECT_GE(screensReached(), 6U) << "the taps lead nowhere";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::ValuesIn(seeds()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace jinhua::test
