@@ -2,6 +2,7 @@
 
 #include "minigame/FruitMachine.h"
 #include "net/LinkHooks.h"
+#include "net/SocketClient.h"
 #include "platform/PlatformHooks.h"
 #include "screens/common/Hosts.h"
 #include "screens/common/Screen.h"
@@ -45,6 +46,18 @@ void showReconnectPanel() {
     scene->childAs<PrepareLayer>(TAG_MAIN_LAYER)->openReconnect();
 }
 
+/// A spinner takes every touch, so one that nothing ever answers counts as a lost link. The heartbeat, where
+/// there is one, gives up first.
+void showWaiting() {
+    constexpr float kPatienceSeconds = 80;
+    WaitingLayer::show();
+    if (!director().runningScene()) return;
+    for (const Ref<Node>& node : director().runningScene()->children()) {
+        if (node->tag() != TAG_WAITING_LAYER) continue;
+        node->scheduleOnce("overdue", kPatienceSeconds, [] { socketClient().reconnect(); });
+    }
+}
+
 bool deliverPickedPicture(const std::string& /*path*/) {
     selfInformationPanel* const panel = selfInformationPanel::inLobby();
     if (panel) panel->saveImageInfoByAndroid();
@@ -61,7 +74,7 @@ void wireLayers() {
     SceneManage::setFactory(buildScene);
 
     linkHooks() = {
-        .showWaiting = WaitingLayer::show,
+        .showWaiting = showWaiting,
         .removeWaiting = WaitingLayer::removeOne,
         .connectionLost = showReconnectPanel,
         .rewardCredited = hosts::refreshLobbyHeader,

@@ -29,6 +29,15 @@ TEST_F(TableVisit, LeavingIsRefusedAroundTheDealAndForfeitsTheStakeAfterIt) {
     EXPECT_TRUE(balancesAgree());
 }
 
+TEST_F(TableVisit, APlayerWhomTheServerNoLongerSeatsCanStillLeave) {
+    sitDown();
+    replaceNext(MSG_EXIT_ROOM, std::nullopt);
+    tapPart(TAG_BTN_LEAVE);
+    wait(16);  // until a heartbeat's answer has taken the spinner away
+    tapPart(TAG_BTN_LEAVE);
+    EXPECT_NE(waitFor<SelectLevel>(), nullptr);
+}
+
 TEST_F(TableVisit, ChangesTablesOnlyWithTheRoomsMinimum) {
     sitDown({.room = ROOM_GAOJI, .prepare = [](auto& me) { me.coins = 500'000; }});
     controlCenter().subJinBi(1);

@@ -291,13 +291,21 @@ Reply seatChanged(const MessageReader& in, ControlCenter& model) {
 
 // Leaving, and the start of a hand
 
-Reply leftRoom(const MessageReader& in, ControlCenter& model) {
-    const int64_t returnedCoins = decimalBody(in);
+Reply leaveRoom(int64_t returnedCoins, ControlCenter& model) {
     model.seatCards.clear();
     model.playerInfos.clear();
     model.inRoom = false;
     model.addJinBi(returnedCoins);
     return Dictionary{{"sZiFuChuan2", returnedCoins}};
+}
+
+Reply leftRoom(const MessageReader& in, ControlCenter& model) {
+    return leaveRoom(decimalBody(in), model);
+}
+
+/// "You are in no room" also counts as leaving, or the player could never get away from the table's screen.
+Reply exitRefused(int result, ControlCenter& model) {
+    return result == RESULT_FAILED ? leaveRoom(0, model) : std::nullopt;
 }
 
 Reply handStarted(const MessageReader& in, ControlCenter& model) {
@@ -337,7 +345,7 @@ constexpr Route kRoutes[] = {
     {MSG_RECONNECT_TABLE, ignoreResult, exactly(449), reconnectedTable},
     {MSG_HAND_UP, notReady, exactly(34), ready},
     {MSG_PLAYER_INFO, ignoreResult, exactly(174), seatChanged},
-    {MSG_EXIT_ROOM, ignoreResult, exactly(113), leftRoom},
+    {MSG_EXIT_ROOM, exitRefused, exactly(113), leftRoom},
     {MSG_GAMING_ROOM, reportUnsigned, exactly(34), handStarted, badLength},
 };
 

@@ -55,6 +55,14 @@ TEST_F(StartUp, ALoginThatIsNeverAnsweredEndsInTheReconnectPanel) {
     EXPECT_NE(waitFor<LobbyLayer>(), nullptr);
 }
 
+TEST_F(StartUp, ASpinnerThatNothingAnswersEndsInTheReconnectPanel) {
+    enterLobby();
+    replaceNext(MSG_IP_AND_PORT, std::nullopt);
+    controlCenter().send({MSG_IP_AND_PORT}, true);  // the master server has no heartbeat
+    EXPECT_TRUE(waitUntil([this] { return find<PrepareLayer>(); }, 90));
+    EXPECT_TRUE(shows("您当前的网络异常，请重新连接"));
+}
+
 TEST_F(StartUp, AFailedStepShowsItsToastAndStopsTheChain) {
     for (const int step : {MSG_IP_AND_PORT, MSG_GAME_SERVER_LOGIN}) {
         replaceNext(step, Wire::status(step, RESULT_SERVER_FULL));
