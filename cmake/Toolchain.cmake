@@ -1,4 +1,4 @@
-# Language level, warnings, sanitizers and the few helpers that every folder uses.
+# Language level, warnings, sanitizers and the few functions that every folder uses.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -40,7 +40,7 @@ void readWaiting(int pipe, std::string& output) {
     }
 }
 
-/// Watches the child rather than the pipe, which a helper of the child's may keep open for longer.
+/// Watches the child rather than the pipe, which a grandchild may keep open for longer.
 ProcessOutcome await(pid_t child, int pipe, const std::stop_token& stop) {
     ProcessOutcome outcome;
     int status = 0;
