@@ -1,5 +1,7 @@
 #include "server/social/Friends.h"
 
+#include <bit>
+
 #include "server/shop/Prices.h"
 #include "server/social/Company.h"
 #include "server/social/Requests.h"
@@ -25,6 +27,14 @@ constexpr const char* kSmallTalk[] = {
 
 Writer idMessage(MessageCode code, PlayerId id) {
     return Writer(code).text(13, 100, std::to_string(id));
+}
+
+/// A client may have cut a long line in the middle of a character.
+std::string withoutCutCharacter(const std::string& line) {
+    if (line.empty()) return line;
+    const size_t last = cutText(line, line.size() - 1).size();
+    const size_t needed = std::countl_one(static_cast<uint8_t>(line[last]));
+    return last + needed > line.size() ? line.substr(0, last) : line;
 }
 
 }  // namespace
@@ -89,8 +99,7 @@ void Friends::accept(Account& player, const Reader& in) {
 int Friends::chat(Account& player, const Reader& in) {
     Account* other = findOnline(world_, in.i64(13));
     if (!other) return kOffline;
-    // A line that fills its field was cut by the client, perhaps in the middle of a character.
-    const std::string line(cutText(in.text(21, kChatWidth), kChatWidth - 1));
+    const std::string line = withoutCutCharacter(in.text(21, kChatWidth));
     if (line.empty() || !friendsOf(player.id).contains(other->id)) return kRefused;
 
     world_.send(*other, Writer(MSG_OTHER_CHAT).i64(13, player.id).text(21, kChatWidth, line));

@@ -17,7 +17,7 @@ uint32_t taskFlagOf(HandKind kind) {
 }  // namespace
 
 void gainExperience(Account& player, int exp, const std::vector<int>& levels) {
-    player.exp += exp;
+    player.exp += exp + player.vipLevel;
     while (player.level >= 1 && player.level < std::ssize(levels) && player.exp >= levels[player.level - 1]) {
         player.exp -= levels[player.level - 1];
         ++player.level;

@@ -9,6 +9,7 @@
 /// task that it shows as finished is finished here too.
 namespace server {
 
+/// A VIP gets a point more for each VIP level, as the shop promises.
 /// `levels` holds the experience that fills each level, from level 1 on.
 void gainExperience(Account& player, int exp, const std::vector<int>& levels);
 

@@ -107,6 +107,11 @@ TEST_F(SocialTest, FriendshipTakesARequestAndItsAcceptanceAndOpensTheChat) {
     EXPECT_EQ(line.size(), 171U);
     EXPECT_EQ(line.i64(13), bob->id);
     EXPECT_EQ(line.text(21, 150), "你好");
+    const std::string start(147, 'a');
+    for (const auto& [end, kept] : {std::pair{"好", "好"}, {"abc", "abc"}, {"a\xe5\xa5", "a"}}) {
+        bob->ask(request::chat(ann->id, start + end));
+        EXPECT_EQ(ann->expect(MSG_OTHER_CHAT).text(21, 150), start + kept) << "a line that fills its field";
+    }
     EXPECT_TRUE(cat->takeAll().empty());
 
     leave(bob);

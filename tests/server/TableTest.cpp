@@ -211,6 +211,15 @@ TEST_F(TableTest, RoundTwentyLeavesOnlyTheCompareWhoseAskerLosesATie) {
     EXPECT_EQ(std::tuple(winner.level, winner.exp), std::tuple(2, 4));
 }
 
+TEST_F(TableTest, AVipGetsAPointMoreExperienceForEachVipLevel) {
+    startHand(2);
+    server->editAccount(people[1].id, [](Account& player) { player.vipLevel = 3; });
+    EXPECT_EQ(act(0, kFollow).i32(123), 1);
+    EXPECT_EQ(act(1, kFollow).i32(123), 1 + 3);
+    act(0, kFold);
+    EXPECT_EQ(server->account(people[1].id).exp, 1 + 3 + 5 + 3);
+}
+
 TEST_F(TableTest, AnAllInIsWhatBothCanPayAndIsAnsweredByACompare) {
     startHand(2);
     followRounds(4);
