@@ -28,6 +28,14 @@ void BadLink::step() {
     }
 }
 
+void BadLink::echo() {
+    if (lastByCode_.empty()) return;
+    SocketResponse message = std::next(lastByCode_.begin(), dice_.below(lastByCode_.size()))->second;
+    if (dice_.oneIn(2)) corrupt(message.data);
+    socketClient().queueResponse(std::move(message));
+    ++faults_;
+}
+
 void BadLink::note(char mark, int code) {
     traffic_.push_back(mark + std::to_string(code));
     if (traffic_.size() > kTrafficKept) traffic_.pop_front();
@@ -41,6 +49,11 @@ std::string BadLink::lastTraffic() const {
 
 bool BadLink::pass(SocketResponse& message) {
     note('<', message.msgCode());
+    // Only sound messages are kept, and none of the login, which would end the connection.
+    if (faultEvery == 0 && message.msgCode() > MSG_GAME_SERVER_LOGIN &&
+        message.msgCode() != MSG_CONNECTION_LOST) {
+        lastByCode_[message.msgCode()] = message;
+    }
     if (faultEvery == 0 || message.msgCode() == MSG_CONNECTION_LOST || !dice_.oneIn(faultEvery)) return true;
     ++faults_;
     traffic_.back()[0] = '!';

@@ -17,6 +17,8 @@ public:
     void attach();
     /// Once a frame: lets the held messages that are due arrive.
     void step();
+    /// Delivers the last message of some kind once more, out of its time and perhaps damaged.
+    void echo();
 
     /// One message in this many is meddled with; none with 0.
     int faultEvery = 0;
@@ -32,6 +34,7 @@ private:
     Dice dice_;
     int64_t frame_ = 0;
     std::multimap<int64_t, SocketResponse> held_;
+    std::map<int, SocketResponse> lastByCode_;
     int faults_ = 0;
     std::deque<std::string> traffic_;
 };

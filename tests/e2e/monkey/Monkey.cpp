@@ -234,6 +234,7 @@ void Monkey::endEvent(float seconds) {
 }
 
 void Monkey::randomEvent() {
+    if (link_.faultEvery != 0 && dice_.oneIn(link_.faultEvery)) link_.echo();
     const int roll = dice_.below(1000);
     if (EditBox::focused() && dice_.oneIn(2)) {
         typeSomething();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kDefaultEvents = 2000;
 constexpr int kEventsPerRomp = 150;
-constexpr int kRompsPerFortune = 6;
+constexpr int kRompsPerFortune = 10;
 
 std::optional<uint32_t> numberFrom(const char* variable) {
     const char* const text = std::getenv(variable);
