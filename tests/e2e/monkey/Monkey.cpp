@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "screens/lobby/LobbyLayer.h"
+#include "screens/lobby/SetNameLayer.h"
 #include "server/social/Requests.h"
 #include "table/JHLayer.h"
 #include "toolkit/SceneManage.h"
@@ -277,6 +278,10 @@ void Monkey::romp(int events) {
 // The way out
 
 void Monkey::headForTheDoor() {
+    // A new account gets past this dialog only with a name that is free.
+    if (EditBox::focused() && dynamic_cast<SetNameLayer*>(view_.top)) {
+        EditBox::focused()->setText(format("猴%d", dice_.below(100'000)));
+    }
     const auto onTop = std::span(view_.targets).subspan(view_.firstOnTop);
     const auto door = std::find_if(onTop.rbegin(), onTop.rend(),
                                    [](const Node* node) { return leadsOut(pictureOf(node)); });
