@@ -59,6 +59,7 @@ void ControlCenter::changeIDInit() {
     sscRoundTime = 0;
     sscResultState = SSC_RESULT_NONE;
     sscPanelOpen = false;
+    sscCreditedRound.reset();
     sgjRoundTime = 0;
     sgjCreditedRound.reset();
     sgjCanBet = true;  // the reply to a bet of the last connection will never come

@@ -345,6 +345,7 @@ public:
     SscResultState sscResultState = SSC_RESULT_NONE;
     PokerHand sscCards{};
     int sscWinType = PAIXING_NONE;
+    std::optional<int64_t> sscCreditedRound;  ///< start time of the last round whose win was credited
 
     bool sgjCanBet = true;
     int sgjResultPhase = SGJ_PHASE_BETTING;

@@ -164,6 +164,14 @@ TEST_F(RewardDecoder, ASideBetRound) {
     EXPECT_TRUE(model.selectType == 0 && model.sscBetCount == 0);
 }
 
+TEST_F(RewardDecoder, ASideBetRoundIsCreditedOnce) {
+    for (int roundStart : {1000, 1000, 1130}) {
+        const Wire won = Wire(78, 88).i64(13, roundStart).i64(29, 9000).text(37, "14,B|2,C|3,D");
+        EXPECT_EQ(receive(won), "78 iFailCode=0");
+    }
+    EXPECT_EQ(gains(), coins(18'000, 18'000));
+}
+
 TEST_F(RewardDecoder, AFruitRoundIsCreditedOnce) {
     ask(MSG_SGJ_SELECT_TYPE, {{"type", 8}});
     receive(Wire::status(96, 0));

@@ -69,6 +69,7 @@ void Stage::frame(float seconds) {
     clock::advance(seconds);
     beforeFrame();
     if (director().isAnimating()) director().update(seconds);
+    afterFrame();
 }
 
 void Stage::wait(float seconds) {

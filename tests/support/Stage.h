@@ -80,6 +80,7 @@ public:
 protected:
     /// Between the clock's step and the frame.
     virtual void beforeFrame() {}
+    virtual void afterFrame() {}
     /// Runs a scene with an empty layer in it, and returns the layer.
     engine::Layer* runEmptyScene();
     /// As at the start of a new process: no scene, no cached picture.

@@ -20,6 +20,11 @@ bool resynchronise(float& roundTime, float elapsed) {
     return true;
 }
 
+/// A round's result may be asked for twice, as when the clock is set back; its win counts only once.
+bool isFirstWinOfRound(std::optional<int64_t>& creditedRound, int64_t roundStart) {
+    return std::exchange(creditedRound, roundStart) != roundStart;
+}
+
 // The side bet
 
 Reply sideBetState(const MessageReader& in, ControlCenter& model) {
@@ -56,6 +61,7 @@ void noteResultArrival(ControlCenter&) {
 }
 
 Reply sideBetResult(const MessageReader& in, ControlCenter& model) {
+    const int64_t roundStart = in.i64(13);
     const int64_t win = in.i64(29);
     const auto cards = parsePokerHand(in.text(37, 50));
     const int outcome = in.u8(87);
@@ -68,7 +74,9 @@ Reply sideBetResult(const MessageReader& in, ControlCenter& model) {
     if (!cards) return badContent(in, "no such cards");
 
     model.sscResultState = SSC_RESULT_SHOWN;
-    if (outcome == BET_WON && win > 0) model.addJinBiAndSeat(win);
+    if (outcome == BET_WON && win > 0 && isFirstWinOfRound(model.sscCreditedRound, roundStart)) {
+        model.addJinBiAndSeat(win);
+    }
     if (outcome == BET_WON) log::debug("时时彩中奖了!");
     if (outcome == BET_LOST) log::debug("时时彩没中奖!");
     model.sscCards = *cards;
@@ -129,8 +137,7 @@ Reply fruitResult(const MessageReader& in, ControlCenter& model) {
     model.sgjMyBets = {};
     model.sgjTotalBets = {};
     if (outcome == BET_WON && win > 0) {
-        // The screen may ask twice for the result of one round.
-        if (std::exchange(model.sgjCreditedRound, roundStart) != roundStart) model.addJinBi(win);
+        if (isFirstWinOfRound(model.sgjCreditedRound, roundStart)) model.addJinBi(win);
         model.sgjMyWin = win;
         log::debug("Test:水果机赢了多少---=%lld", win);
     }

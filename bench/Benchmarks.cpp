@@ -1,0 +1,210 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <numeric>
+#include <thread>
+
+#include "DrawCalls.h"
+#include "Measure.h"
+#include "screens/start/PrepareLayer.h"
+#include "support/game/Tour.h"
+#include "table/CoinRain.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using namespace jinhua;
+
+/// Times a frame as the game runs it: input, update and picture. The local server's turn is left out.
+template <class Fixture>
+class Timed : public Fixture {
+protected:
+    void beforeFrame() override {
+        input_ = watch_.lap();
+        Fixture::beforeFrame();
+        watch_.lap();
+    }
+    void afterFrame() override {
+        if (isTiming()) {
+            director().draw();
+            onTimed(input_ + watch_.lap());
+        }
+        watch_.lap();
+    }
+
+    virtual bool isTiming() = 0;
+    virtual void onTimed(double milliseconds) = 0;
+
+private:
+    Stopwatch watch_;
+    double input_ = 0;
+};
+
+class TourBench : public Timed<test::Tour> {
+protected:
+    bool isTiming() override { return true; }
+    void onTimed(double milliseconds) override {
+        if (!find<PrepareLayer>()) worst_ = std::max(worst_, milliseconds);
+    }
+    void atStop(const std::string& name) override {
+        if (worst_ > kFrameGoalMs) std::fprintf(stderr, "%.0f ms on the way to %s\n", worst_, name.c_str());
+        worstOfAll = std::max(worstOfAll, std::exchange(worst_, 0));
+    }
+
+    double worstOfAll = 0;
+
+private:
+    static constexpr double kFrameGoalMs = 50;
+    double worst_ = 0;
+};
+
+// First, so that the process's peak is the tour's and no font or picture is warm.
+TEST_F(TourBench, WorstFrameAndMemory) {
+    walk();
+    report("worst_frame_ms", worstOfAll);
+    report("peak_rss_mb", peakResidentMegabytes());
+}
+
+class TableBench : public Timed<test::TableGame> {
+protected:
+    bool isTiming() override { return timing; }
+    void onTimed(double milliseconds) override {
+        frames.push_back(milliseconds);
+        const DrawCalls calls = recordDrawCalls([] { director().draw(); });
+        Stopwatch watch;
+        for (const auto& call : calls) call();
+        bareFrames.push_back(watch.lap());
+    }
+
+    void everyoneTalks() {
+        for (int seat = 1; seat < kSeatCount; ++seat) {
+            receive(test::Wire(MSG_OTHER_TABLE_CHAT, 121)
+                        .text(13, "这把我跟到底，看谁笑到最后")
+                        .i32(113, controlCenter().tableNum)
+                        .i32(117, seat));
+        }
+    }
+
+    void everyoneThrowsAProp() {
+        for (int seat = 1; seat < kSeatCount; ++seat) {
+            receive(test::Wire(MSG_OTHER_KUAI_JIE, 30)
+                        .u8(13, KUAIJIE_BIAOQING)
+                        .i32(14, DAOJU_JIDAN + seat)
+                        .i32(18, controlCenter().tableNum)
+                        .i32(22, seat)
+                        .i32(26, seat - 1));
+        }
+    }
+
+    bool timing = false;
+    std::vector<double> frames;
+    std::vector<double> bareFrames;
+};
+
+// Five players with fifteen rounds of chips on the table, who all talk during a comparison and throw props
+// into the winner's rain of coins. The busiest moment is the three seconds that took longest.
+TEST_F(TableBench, BusiestMoment) {
+    constexpr int kMomentFrames = 180;
+    sitDown({.computers = 4, .prepare = [](server::Account& me) { me.coins = 400'000; }});
+    startHand({{0, kThreeAces}});
+    ASSERT_NO_FATAL_FAILURE(followUntilRound(15));
+    director().draw();
+
+    timing = true;
+    everyoneTalks();
+    act(TAG_BTN_LOOK);
+    wait(1);
+    act(TAG_BTN_COMPARE);
+    act(TAG_COMPARE_ARROW + 1);
+    everyoneTalks();
+    wait(8);
+    timing = false;
+    ASSERT_TRUE(waitForOwnTurn());
+    server().setComputerPlayers({.count = 4, .waitForPeople = true, .policy = alwaysFold});
+    act(TAG_BTN_FOLLOW);
+    ASSERT_TRUE(waitUntil([this] { return find<CoinRain>(); }));
+    timing = true;
+    everyoneThrowsAProp();
+    wait(3);
+
+    const auto moment = [](const std::vector<double>& times, int start) {
+        return std::vector(times.begin() + start, times.begin() + start + kMomentFrames);
+    };
+    const auto total = [&](int start) {
+        const std::vector<double> times = moment(frames, start);
+        return std::accumulate(times.begin(), times.end(), 0.0);
+    };
+    int busiest = 0;
+    for (int start = 1; start + kMomentFrames <= std::ssize(frames); ++start) {
+        if (total(start) > total(busiest)) busiest = start;
+    }
+    report("table_frame_p99_ms", percentile(moment(frames, busiest), 0.99));
+    report("table_frame_ratio",
+           percentile(moment(frames, busiest), 0.5) / percentile(moment(bareFrames, busiest), 0.5));
+}
+
+/// Once `realTime` is set, a frame takes its real time and only the client's own thread reads the socket.
+class LinkBench : public test::Game {
+protected:
+    void beforeFrame() override {
+        if (!realTime) return Game::beforeFrame();
+        std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    }
+
+    bool realTime = false;
+};
+
+TEST_F(LinkBench, MessageLatency) {
+    constexpr int kMessages = 60;
+    enterLobby();
+    wait(2);
+    settle();
+    bool notified = false;
+    Observers observers;
+    observers.add(MSG_SYSTEM_GONG_GAO, [&](const Value&) { notified = true; });
+
+    realTime = true;
+    int worst = 0;
+    for (int message = 0; message < kMessages; ++message) {
+        notified = false;
+        controlCenter().send({MSG_SYSTEM_GONG_GAO}, false);
+        server().poll();  // writes the reply's last byte
+        int frames = 0;
+        for (; !notified; ++frames) {
+            ASSERT_LT(frames, 600) << "no reply";
+            frame();
+        }
+        worst = std::max(worst, frames);
+    }
+    report("message_latency_frames", worst);
+}
+
+/// Draws only now and then, which is enough to turn pictures and texts into textures.
+class SoakBench : public test::TableGame {
+    void afterFrame() override {
+        if (++frames_ % kFramesPerPicture == 0) director().draw();
+    }
+
+    static constexpr int kFramesPerPicture = 601;
+    int frames_ = 0;
+};
+
+TEST_F(SoakBench, Growth) {
+    constexpr int64_t kCoins = 200'000;
+    sitDown({.computers = 1, .prepare = [](server::Account& me) { me.coins = kCoins; }});
+    double atHundred = 0;
+    for (int hand = 1; hand <= 1000; ++hand) {
+        // Winning and losing in turn keeps both players within the room's limits.
+        ASSERT_TRUE(server().stackDeal({{0, controlCenter().getJinBi() < kCoins ? kThreeAces : kWorstHand}}));
+        playHand();
+        ASSERT_FALSE(HasFailure()) << "in hand " << hand;
+        forgetSent();
+        sounds.clear();
+        if (hand == 100) atHundred = residentMegabytes();
+    }
+    report("soak_growth_mb", residentMegabytes() - atHundred);
+}
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,64 @@
+#include "Measure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <utility>
+
+namespace bench {
+namespace {
+
+std::map<std::string, double>& results() {
+    static std::map<std::string, double> instance;
+    return instance;
+}
+
+double statusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
+    }
+    return NAN;
+}
+
+}  // namespace
+
+double Stopwatch::now() {
+    timespec time{};
+    clock_gettime(useCpuTime ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double Stopwatch::lap() {
+    const double before = std::exchange(start_, now());
+    return start_ - before;
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1);
+}
+
+double residentMegabytes() {
+    return statusMegabytes("VmRSS:");
+}
+
+double peakResidentMegabytes() {
+    return statusMegabytes("VmHWM:");
+}
+
+void report(const std::string& name, double value) {
+    results()[name] = value;
+}
+
+void printReport() {
+    for (const char* name : {"table_frame_p99_ms", "table_frame_ratio", "worst_frame_ms",
+                             "message_latency_frames", "peak_rss_mb", "soak_growth_mb"}) {
+        if (results().contains(name)) std::printf("%s %.2f\n", name, results()[name]);
+    }
+}
+
+}  // namespace bench

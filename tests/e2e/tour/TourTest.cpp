@@ -1,0 +1,19 @@
+#include "support/game/Tour.h"
+
+namespace jinhua::test {
+namespace {
+
+/// With JINHUA_SHOTS set to a folder, leaves a numbered picture of every stop there.
+class WholeGame : public Tour {
+    void atStop(const std::string& name) override { screenshot(engine::format("%02d-%s", ++stops_, name)); }
+
+    int stops_ = 0;
+};
+
+TEST_F(WholeGame, EverySceneAndPanelOpensAndLeadsBack) {
+    walk();
+    EXPECT_TRUE(balancesAgree());
+}
+
+}  // namespace
+}  // namespace jinhua::test
