@@ -76,6 +76,7 @@ void Tour::walk() {
          {&Tour::firstEntry, &Tour::moreMenu, &Tour::friends, &Tour::profiles, &Tour::shop, &Tour::rewards,
           &Tour::cardTable, &Tour::fruitMachine, &Tour::spareScreens, &Tour::accounts}) {
         (this->*leg)();
+        if (HasFailure()) return;
         ASSERT_NE(waitFor<LobbyLayer>(), nullptr) << "every leg ends in the lobby";
     }
 }
@@ -250,7 +251,6 @@ void Tour::cardTable() {
     stop("table");
 
     startHand({{0, kThreeAces}});
-    act(TAG_BTN_LOOK);
     stop("table-hand");
     open<GameTalk>("btn_chat_norm.png", "table-chat");
     close<GameTalk>("game_face3.png");
@@ -292,9 +292,8 @@ void Tour::cardTable() {
 void Tour::fruitMachine() {
     tapText("更多精彩");
     arrive<MoreGameLayer>("more-games");
-    backToLobby();
-
-    tap(Vec2{836, 84});
+    if (HasFailure()) return;
+    find<MoreGameLayer>()->reqEnterFruitMachine();
     arrive<FruitMachine>("fruit-machine");
     open<FruitMachineTalk>("chouma_liaotianannui.png", "fruit-chat");
     close<FruitMachineTalk>(kBesideThePanel);

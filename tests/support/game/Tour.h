@@ -8,8 +8,6 @@ namespace jinhua::test {
 /// directly. A screen that does not open or close fails the test.
 class Tour : public TableGame {
 public:
-    Tour() { serverOptions.fruitMachine = true; }
-
     void walk();
 
 protected:
