@@ -1,5 +1,7 @@
 #include "engine/app/Director.h"
 
+#include <malloc.h>
+
 #include <cassert>
 
 #include "engine/core/Scheduler.h"
@@ -19,6 +21,11 @@ Director& director() {
 
 Director::Director(Renderer& renderer) : renderer_(renderer) {
     theDirector = this;
+#ifdef M_ARENA_MAX
+    // Otherwise each thread that decodes a picture gets a heap of its own, and megabytes lie idle in them
+    // all.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 Director::~Director() {

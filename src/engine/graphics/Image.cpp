@@ -79,6 +79,11 @@ std::optional<Image> decodeImage(std::string_view bytes) {
     return image;
 }
 
+std::optional<Size> pngSize(std::string_view bytes) {
+    if (!bytes.starts_with(kPngStart) || !isSoundPng(bytes)) return std::nullopt;
+    return Size(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+}
+
 bool isWholePicture(std::string_view bytes) {
     return decodeImage(bytes).has_value();
 }

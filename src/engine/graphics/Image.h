@@ -27,6 +27,9 @@ struct Image {
 /// Decodes a PNG or JPEG, told apart by content. Nothing for one that is broken, cut short or huge.
 std::optional<Image> decodeImage(std::string_view bytes);
 
+/// The size that a whole PNG announces, without decoding it.
+std::optional<Size> pngSize(std::string_view bytes);
+
 bool isWholePicture(std::string_view bytes);
 
 /// Drops the cached texture of a picture file that has been replaced. Sprites that show it keep the old one.

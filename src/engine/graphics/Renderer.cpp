@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/graphics/SdlHandles.h"
 
@@ -52,6 +53,10 @@ void Renderer::present() {
 }
 
 SDL_Texture* Renderer::prepare(Texture& texture, Color tint, Blend blend) {
+    if (const auto awaitPixels = std::exchange(texture.awaitPixels_, nullptr)) {
+        texture.image_ = awaitPixels();
+        texture.opaque_ = texture.image_.isOpaque();
+    }
     if (const Image& image = texture.image_; !image.pixels.empty()) {
         // Without an alpha channel, the software renderer copies rows instead of blending pixels.
         const Uint32 format = texture.opaque_ ? SDL_PIXELFORMAT_XRGB8888 : sdl::kPixelFormat;

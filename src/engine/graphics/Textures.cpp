@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -30,12 +31,31 @@ Cache& cache() {
     return instance;
 }
 
-TexturePtr load(const std::string& file) {
+TexturePtr decodeNow(const std::string& bytes) {
+    auto image = decodeImage(bytes);
+    return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+}
+
+// A screen needs only a picture's size to lay itself out, so its large ones are decoded side by side
+// meanwhile.
+TexturePtr decodeFrame(const std::string& file, std::string bytes) {
+    constexpr float kLargePixels = 60'000;
+    const std::optional<Size> size = pngSize(bytes);
+    if (!size || size->width * size->height < kLargePixels) return decodeNow(bytes);
+
+    const auto pixels = std::make_shared<std::future<Image>>(std::async([file, bytes = std::move(bytes)] {
+        std::optional<Image> image = decodeImage(bytes);
+        if (!image) log::warning("missing or broken picture: %s", file);
+        return std::move(image).value_or(Image());
+    }));
+    return std::make_shared<Texture>(*size, [pixels] { return pixels->get(); });
+}
+
+TexturePtr load(const std::string& file, bool isFrame) {
     std::weak_ptr<Texture>& alive = cache().alive[file];
     if (TexturePtr texture = alive.lock()) return texture;
-    const auto bytes = files::read(files::fullPath(file));
-    auto image = bytes ? decodeImage(*bytes) : std::nullopt;
-    TexturePtr texture = image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+    std::string bytes = files::read(files::fullPath(file)).value_or("");
+    TexturePtr texture = isFrame ? decodeFrame(file, std::move(bytes)) : decodeNow(bytes);
     alive = texture;
     return texture;
 }
@@ -44,6 +64,9 @@ TexturePtr load(const std::string& file) {
 
 Texture::Texture(Image image)
     : size_(image.width, image.height), opaque_(image.isOpaque()), image_(std::move(image)) {}
+
+Texture::Texture(Size size, std::function<Image()> awaitPixels)
+    : size_(size), opaque_(false), awaitPixels_(std::move(awaitPixels)) {}
 
 Texture::~Texture() {
     // A renderer that has gone took its textures with it.
@@ -60,11 +83,11 @@ namespace textures {
 TexturePtr tryFind(const std::string& name) {
     if (const auto found = cache().frames.find(name); found != cache().frames.end()) {
         Frame& frame = found->second;
-        if (!frame.texture) frame.texture = load(frame.file);
+        if (!frame.texture) frame.texture = load(frame.file, true);
         return frame.texture;
     }
     const auto [entry, isNew] = cache().files.try_emplace(name);
-    if (isNew) entry->second = load(name);
+    if (isNew) entry->second = load(name, false);
     return entry->second;
 }
 

@@ -15,6 +15,8 @@ namespace engine {
 class Texture {
 public:
     explicit Texture(Image image);
+    /// For pixels that are still being decoded; the first drawing waits for them.
+    Texture(Size size, std::function<Image()> awaitPixels);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -28,6 +30,7 @@ private:
     Size size_;
     bool opaque_;
     Image image_;
+    std::function<Image()> awaitPixels_;
     SDL_Texture* uploaded_ = nullptr;
     std::weak_ptr<SDL_Renderer> owner_;
 };
