@@ -50,11 +50,8 @@ void showReconnectPanel() {
 /// there is one, gives up first.
 void showWaiting() {
     constexpr float kPatienceSeconds = 80;
-    WaitingLayer::show();
-    if (!director().runningScene()) return;
-    for (const Ref<Node>& node : director().runningScene()->children()) {
-        if (node->tag() != TAG_WAITING_LAYER) continue;
-        node->scheduleOnce("overdue", kPatienceSeconds, [] { socketClient().reconnect(); });
+    if (WaitingLayer* const spinner = WaitingLayer::show()) {
+        spinner->scheduleOnce("overdue", kPatienceSeconds, [] { socketClient().reconnect(); });
     }
 }
 

@@ -22,9 +22,10 @@ WaitingLayer::WaitingLayer() {
     schedule("run", 1.0f / 30, [this](float) { run(); });
 }
 
-void WaitingLayer::show() {
+WaitingLayer* WaitingLayer::show() {
+    Scene* const scene = director().runningScene();
     // With its tag as the z, so that it is not hidden behind the screen's own layer.
-    if (Scene* const scene = director().runningScene()) scene->add(create(), TAG_WAITING_LAYER);
+    return scene ? scene->add(create(), TAG_WAITING_LAYER) : nullptr;
 }
 
 void WaitingLayer::removeOne() {

@@ -12,8 +12,8 @@ public:
     WaitingLayer();
     static engine::Ref<WaitingLayer> create() { return engine::make<WaitingLayer>(); }
 
-    /// Spinners stack: each `show` needs its own `removeOne`.
-    static void show();
+    /// Spinners stack: each `show` needs its own `removeOne`. Null when no scene runs.
+    static WaitingLayer* show();
     static void removeOne();
 
 private:

@@ -114,6 +114,7 @@ bool hasFrame(const std::string& name) {
 
 void dropUnused() {
     std::erase_if(cache().files, [](const auto& entry) { return entry.second.use_count() <= 1; });
+    std::erase_if(cache().alive, [](const auto& entry) { return entry.second.expired(); });
 }
 
 void clear() {
