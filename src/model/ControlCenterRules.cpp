@@ -99,7 +99,8 @@ uint32_t ControlCenter::getZanServerMode(int mode) const {
 
 void ControlCenter::zanCharge(int mode) {
     const rules::ZanPack pack = rules::zanPack(mode);
-    if (pack.coinPrice > 0) subJinBi(pack.coinPrice);
+    // A like may be bought at the table, where the own seat shows the same coins.
+    if (pack.coinPrice > 0) subJinBiAndSeat(pack.coinPrice);
     subYuanBao(pack.diamondPrice);
 }
 

@@ -23,6 +23,8 @@ void JHLayer::observeTalk() {
     observe(MSG_ON_LINE_ROLE_INFO, &JHLayer::respOnLineRoleInfo);
     observe(MSG_SELF_LA_BA, &JHLayer::respSelfLaBa);
     observe(MSG_SELF_GIFT, &JHLayer::respSelfGift);
+    // A like bought from a seat's profile is paid from the own seat.
+    observe(MSG_SELF_ZAN, [this](const Value&) { setPlayerChipCountShow(controlCenter().seatNum, false); });
     observe(MSG_OTHER_GIFT, &JHLayer::respOtherGift);
     observe(MSG_SELF_TI_REN, &JHLayer::respSelfTiRen);
     observe(MSG_BUY_GOODS, &JHLayer::respBuyGoods);

@@ -39,7 +39,7 @@ TEST_F(SocialDecoder, Likes) {
     EXPECT_EQ(receive(Wire::status(28, 0)), "28");
     EXPECT_EQ(lastTip(), "6000000002|您|对Ann点了15次赞|0");
     EXPECT_TRUE(ann().getZan() == 15 && model.getZanUsed(2));
-    EXPECT_EQ(gains(), coins(-5000, 0));
+    EXPECT_EQ(gains(), coins(-5000, -5000));
 
     EXPECT_EQ(receive(Wire(29, 65).text(13, "bob__0").i64(53, kBob).i32(61, 50)), "29");
     EXPECT_EQ(lastTip(), "7000000003|游客bob|赞了你|0");

@@ -272,8 +272,8 @@ protected:
 
 constexpr const char* kKickButton = "ingame_haoyou_anniu_qingtalikai.png";
 
-TEST_F(PlayerPanelAtTheTable, GiftsAndRefusalsReachTheTable) {
-    ASSERT_NO_FATAL_FAILURE(sitDown({}));
+TEST_F(PlayerPanelAtTheTable, GiftsLikesAndRefusalsReachTheTable) {
+    ASSERT_NO_FATAL_FAILURE(sitDown({.prepare = [](Account& me) { me.daily.flags = 1; }}));
     openNeighbour();
     screenshot("player-at-table");
     tapPicture(kGiftButton);
@@ -296,6 +296,21 @@ TEST_F(PlayerPanelAtTheTable, GiftsAndRefusalsReachTheTable) {
     EXPECT_TRUE(shows("抱歉，您踢人卡不足，请购买再来"));
     EXPECT_TRUE(sent(MSG_SELF_TI_REN).empty());
     EXPECT_EQ(find<playerInformationPanel>(), nullptr);
+
+    // The free like is used, so the packs open; the 2,000-coin one comes off the own seat at once.
+    const int64_t before = controlCenter().getJinBi();
+    openNeighbour();
+    tapPicture(kLikeButton);
+    tapPicture("goumaizanqi_anniu1.png");
+    settle();
+    ASSERT_EQ(sent(MSG_SELF_ZAN).size(), 1U);
+    EXPECT_EQ(controlCenter().getJinBi(), before - 2000);
+    EXPECT_EQ(textOf(TAG_AVATAR + controlCenter().seatNum, TAG_AVATAR_COINS), std::to_string(before - 2000));
+    tapPicture(kCloseButton);
+    wait(1);
+    screenshot("player-at-table-liked");
+    EXPECT_TRUE(coinsOnScreenAgree());
+    EXPECT_TRUE(balancesAgree());
 }
 
 TEST_F(PlayerPanelAtTheTable, AFriendsChatOpensOverTheTable) {
