@@ -103,9 +103,11 @@ void GameShop::initVipStanding(Node* page, int level) {
         return;
     }
 
+    // A first purchase raises the level, but the end date arrives only with the next login record:
+    // until then there is no date to show, rather than the first of January.
     const int64_t end = controlCenter().vipEndTime;
     addStanding(format("vip%d_tubiao.png", level),
-                format("到期日：%d-%d", BaseUtil::get_month(end), BaseUtil::get_day(end)));
+                end > 0 ? format("到期日：%d-%d", BaseUtil::get_month(end), BaseUtil::get_day(end)) : "");
     Sprite* const claim =
         addButton(page, "vip_lingquvip.png", kButtonPosition, TAG_CLAIM, growUnlessDimmed(), [this] {
             if (controlCenter().canGetVIPGift()) reqVipGift();

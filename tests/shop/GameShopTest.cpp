@@ -206,6 +206,10 @@ TEST_F(Shop, TheVipPageShowsTheStandingAndPagesThroughTheTitles) {
         EXPECT_FLOAT_EQ(list->y(), y);
     }
 
+    controlCenter().vipEndTime = 0;  // a level bought in this login, whose end the server has not told yet
+    tapPicture("shangdian_vip.png");
+    EXPECT_FALSE(shows("到期日"));
+
     controlCenter().vipLevel = 200;
     tapPicture("shangdian_vip.png");
     EXPECT_NE(sprite("vip_jinyan_vip8.png"), nullptr);
