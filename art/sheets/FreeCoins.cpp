@@ -19,11 +19,13 @@ Picture frame() {
 
 /// The name and the reward are bright lettering and the description is dark, so the row is a card in two
 /// colours: paper under the description, out to the card's edges.
+/// The task's name lies on the dark upper part, its description on the light lower one; they meet halfway
+/// between the two lines.
 Picture taskRow() {
     const Path card = rect(5, 4, 656, 74, 10);
     return Picture(662, 80)
         .put(rowPlate(658, 76), 333, 41)
-        .fill(rect(0, 0, 530, 43), kPaper)
+        .fill(rect(0, 0, 530, 45), kPaper)
         .fill(rect(530, 0, 132, 80), kWine)
         .fill(rect(529, 0, 2, 80), kGold.alpha(0.8))
         .clipped(card)

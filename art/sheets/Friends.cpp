@@ -40,6 +40,11 @@ Picture speechBubble(Tone tone) {
     return Picture(96, 96).fill(outline, tone.dark.mixed(tone.light, 0.15)).stroke(outline, tone.light, 1.5);
 }
 
+/// The photo sits on its left edge, so that edge runs straight and bare and the photo makes it.
+Picture friendRow(bool selected) {
+    return Picture(220, 82).put(rowPlate(240, 82, selected), 100, 41);
+}
+
 }  // namespace
 
 ART_SHEET(Friends) {
@@ -61,8 +66,8 @@ ART_SHEET(Friends) {
 ART_SHEET(ChatLayer) {
     sheet.add("ingame_haoyou_liaotian_mianban.png", chatBoard());
     sheet.addButton("ingame_haoyou_liaotian_fasong.png", button(136, 62, kGreen, "发送"));
-    sheet.add("ingame_haoyou_wanjia.png", rowPlate(220, 82));
-    sheet.add("ingame_haoyou_liaotian_xuanzhong.png", rowPlate(220, 82, true));
+    sheet.add("ingame_haoyou_wanjia.png", friendRow(false));
+    sheet.add("ingame_haoyou_liaotian_xuanzhong.png", friendRow(true));
     sheet.add("ingame_haoyou_liaotian_tishi.png", plate(440, 34, kWine, 17));
     sheet.add("qipao_01.png", speechBubble(kGreen).mirrored());
     sheet.add("qipao_02.png", speechBubble(kBlue));

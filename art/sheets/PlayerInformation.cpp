@@ -74,6 +74,8 @@ ART_SHEET(PlayerInformation) {
     sheet.add("touxiang_zhuangtai_kuang.png",
               Picture(240, 48).fill(rect(0, 0, 240, 48, 24), kWhite.alpha(0.88)));
     sheet.add("gerentarenziliao_biaoti.png", title("玩家资料", 38));
+    // The layouts show it at twice its size, a little larger than the other panels' close buttons.
+    sheet.addButton("gerentarenziliao_guanbi.png", roundButton(36, icon(Icon::Close, 17, kWhite), kRed));
     sheet.addButton("gerentarenziliao_anniu1.png", likeButton());
     sheet.addButton("gerentarenziliao_anniu2.png", actionButton(kOrange, "送礼物"));
     sheet.addButton("gerentarenziliao_anniu3.png", actionButton(kBlue, "详细资料"));

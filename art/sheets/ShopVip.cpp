@@ -103,16 +103,22 @@ Picture privilegeIcon(const Privilege& privilege) {
         .put(ready ? label(privilege.name, 18, kCream) : label("敬请期待", 18, kMist.alpha(0.7)), 57, 17);
 }
 
-/// What a privilege is worth at each level.
+/// What a privilege is worth at each level, in two rows of four. It is centred on the low edge of the
+/// explanation's right part, so it must be low enough to stay inside the box.
 Picture levelTable(const ByLevel& values) {
-    Picture table(392, 172);
+    Picture table(392, 56);
     for (int i = 0; i < kLevels; ++i) {
-        const Picture cell = well(94, 82)
-                                 .put(label("VIP" + std::to_string(i + 1), 18), 47, 59)
-                                 .put(label(values[i], 22, kYellow).within(86, 40), 47, 27);
-        table = table.put(cell, 49 + 98 * (i % 4), i < 4 ? 129 : 43);
+        const Picture cell = well(94, 26, 8)
+                                 .putLeft(label("VIP" + std::to_string(i + 1), 14), 7, 13)
+                                 .putRight(label(values[i], 17, kYellow).within(50, 24), 88, 13);
+        table = table.put(cell, 49 + 98 * (i % 4), i < 4 ? 42 : 14);
     }
     return table;
+}
+
+/// The large explanation: the privilege on the left, its table along the foot of the right part.
+Picture largeExplanation() {
+    return panel(604, 150, 14, kWine).put(label("VIP等级越高，特权越多", 20, kCream), 390, 104);
 }
 
 }  // namespace
@@ -139,7 +145,7 @@ ART_SHEET(VipLayer) {
                     [](Frame icon) { return privilegeIcon(kPrivileges[icon.index]); });
     sheet.addSeries("vip_gongneng_shuoming_%02d.png", 1, 16,
                     [](Frame icon) { return glyph(kPrivileges[icon.index].symbol, 60); });
-    sheet.add("vip_gongneng_shuomingkuang1.png", panel(604, 240, 14, kWine));
+    sheet.add("vip_gongneng_shuomingkuang1.png", largeExplanation());
     sheet.add("vip_gongneng_shuomingkuang2.png", panel(150, 130, 14, kWine));
     sheet.add("vip_gongneng_shuoming_02_1.png",
               levelTable({"5000", "1万", "2万", "3万", "4万", "8万", "12万", "16万"}));

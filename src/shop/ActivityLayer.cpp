@@ -91,7 +91,7 @@ void ActivityLayer::initRulesPage() {
     addCornerButton("hd_fh1.png", TAG_BACK, press::scale(), ACTIVITY_PAGE_CONTENT);
     const std::string rules = activityContent_ ? activityContent_->guiZe : "";
     addLabel(panel_, rules.empty() ? "暂无" : rules, regular(24), {40, 380}, kNoTag, anchor::kTopLeft)
-        ->setBox({700, 360});
+        ->setBox({700, 400});
 }
 
 void ActivityLayer::addTitle(const char* picture) {

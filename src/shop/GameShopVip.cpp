@@ -128,7 +128,7 @@ void GameShop::VipIconDesc(int icon) {
     const float x = box->width() / (large ? 6.0f : 2.0f);
     addSprite(box, picture + ".png", {x, box->height() * 2 / 3});
     addLabel(box, privilege.text, bold(privilege.fontSize), {x, box->height() / 3})->setMaxWidth(2 * x - 16);
-    if (large) addSprite(box, picture + "_1.png", {390, 34}, kNoTag, anchor::kBottom);
+    if (large) addSprite(box, picture + "_1.png", {390, 34});
 
     box->setScale(0.1f);
     box->runAction(act::sequence({act::scaleTo(0.2f, 1), act::delay(5), act::removeSelf()}));

@@ -172,8 +172,8 @@ void GetFreeCoinLayer::fillTaskRow(Node& cell, const TaskInfo& task) {
         addLabel(row, text, font, position, kNoTag, anchor::kLeft)->setMaxWidth(width);
     };
     addSprite(row, "mianfeijinbi_tuan.png", {50, 42});
-    addText(task.getName(), bold(24, {255, 194, 52}), {86, 61}, 430);
-    addText(task.getDetail(), bold(20, {74, 95, 111}), {86, 25}, 430);
+    addText(task.getName(), bold(24, {255, 194, 52}), {80, 58}, 430);
+    addText(task.getDetail(), bold(20, {74, 95, 111}), {80, 32}, 430);
 
     if (task.getTaskIndex() == kVipRewardTaskIndex && controlCenter().vipLevel < 1) {
         addMenuButton(row, "chengweivip.png", "chengweivip_down.png", {590, 50}, [this] { VipEvent(); });

@@ -95,7 +95,7 @@ void ChatLayer::fillFriendRow(TableViewCell& cell, int index) const {
 
     addSprite(&cell, id == roleID_ ? "ingame_haoyou_liaotian_xuanzhong.png" : "ingame_haoyou_wanjia.png", {},
               TAG_FRAME, anchor::kBottomLeft);
-    addPhoto(&cell, id, 0.7f, {6, 6}, TAG_FRIEND_PHOTO, anchor::kBottomLeft);
+    addPhoto(&cell, id, 0.7f, {0, 6}, TAG_FRIEND_PHOTO, anchor::kBottomLeft);
     addLabel(&cell, role ? role->getName() : "", regular(20), {90, 50}, TAG_FRIEND_NAME, anchor::kLeft)
         ->setMaxWidth(122);
     addLabel(&cell, online ? "在线" : "离线", regular(20), {90, 20}, TAG_ONLINE_STATE, anchor::kLeft);

@@ -30,9 +30,12 @@ constexpr TabButton kTabButtons[] = {
 
 constexpr int kTouchPriority = 0;
 constexpr float kPhotoX = 44;
-constexpr float kTextX = 116;
-constexpr float kTextWidth = 590;
-constexpr float kTextWidthBesideButtons = 270;
+constexpr float kPhotoRight = 82;
+constexpr float kRowNumberX = 100;
+constexpr float kTextX = 104;
+constexpr float kTextWidth = 600;
+/// Up to the agree button.
+constexpr float kTextWidthBesideButtons = 280;
 
 std::string requestText(FriendMessageStatus status, const std::string& name) {
     switch (status) {
@@ -46,16 +49,21 @@ std::string requestText(FriendMessageStatus status, const std::string& name) {
     }
 }
 
-Label* addText(Node* frame, const std::string& text, float fontSize, float width) {
-    Label* const label =
-        addLabel(frame, text, regular(fontSize), {kTextX, frame->height() / 2}, kNoTag, anchor::kLeft);
-    label->setBox({width, frame->height() - 4}, HAlign::Left, VAlign::Centre);
-    return label;
-}
-
+/// One line that stands on the middle of the row.
 void fillNews(Node* frame, int64_t playerId, const std::string& text, float width = kTextWidth) {
     addAt(frame, makeListPhoto(playerId), {kPhotoX, frame->height() / 2});
-    addText(frame, text, 20, width);
+    addLabel(frame, text, regular(20), {kTextX, frame->height() / 2}, kNoTag, anchor::kBottomLeft)
+        ->setMaxWidth(width);
+}
+
+/// As many lines as it takes, centred on the row; a text too long for the row is set smaller to stay in it.
+void fillSystemMessage(Node* frame, const std::string& text) {
+    addSprite(frame, "comLogo.png", {kPhotoX, frame->height() / 2});
+    Label* const label =
+        addLabel(frame, text, regular(18), {kTextX, frame->height() / 2}, kNoTag, anchor::kLeft);
+    label->setBox({kTextWidth, 0}, HAlign::Left, VAlign::Top);
+    if (label->height() > frame->height())
+        label->setBox({kTextWidth, frame->height()}, HAlign::Left, VAlign::Top);
 }
 
 }  // namespace
@@ -112,8 +120,9 @@ void MessageCenter::fillRow(TableViewCell& cell, int index) {
     Sprite* const frame =
         addSprite(&cell, "xinxizhongxin_mianban_kuang.jpg", {}, TAG_FRAME, anchor::kBottomLeft);
     const float middle = frame->height() / 2;
-    addLabel(&cell, std::to_string(index), regular(20, {120, 156, 196}), {99, middle}, TAG_ROW_NUMBER)
-        ->setMaxWidth(28);
+    // It ends where the text begins, which it would otherwise run into, and keeps clear of the photo.
+    addLabel(&cell, std::to_string(index), regular(20), {kRowNumberX, middle}, TAG_ROW_NUMBER, anchor::kRight)
+        ->setMaxWidth(kRowNumberX - kPhotoRight);
 
     const ControlCenter& model = controlCenter();
     switch (currentTab_) {
@@ -128,10 +137,7 @@ void MessageCenter::fillRow(TableViewCell& cell, int index) {
             fillNews(frame, gift.getRoleID(), gift.getRoleName() + "给你送礼物了");
             break;
         }
-        case TAB_SYSTEM:
-            addSprite(frame, "comLogo.png", {kPhotoX, middle});
-            addText(frame, model.systemMessageInfos[index]->getContent(), 18, kTextWidth);
-            break;
+        case TAB_SYSTEM: fillSystemMessage(frame, model.systemMessageInfos[index]->getContent()); break;
     }
 }
 

@@ -171,7 +171,11 @@ TEST_F(Shop, TheVipPageInvitesANewcomerAndExplainsEveryPrivilege) {
         tapPicture(format("vip_tubiao_%02d.png", icon));
         wait(0.25f);
         EXPECT_NE(sprite(format("vip_gongneng_shuoming_%02d.png", icon)), nullptr);
-        if (icon == 2 || icon == 12) screenshot(format("shop-vip-privilege-%d", icon));
+        if (const Sprite* const levels = sprite(format("vip_gongneng_shuoming_%02d_1.png", icon))) {
+            const Rect box = sprite("vip_gongneng_shuomingkuang1.png")->worldBox();
+            EXPECT_EQ(box.intersection(levels->worldBox()), levels->worldBox()) << icon;
+        }
+        if (icon == 2 || icon == 8 || icon == 12) screenshot(format("shop-vip-privilege-%d", icon));
     }
     EXPECT_TRUE(shows("正拼命研发中..."));
     EXPECT_FALSE(shows("多一次修改机会"));

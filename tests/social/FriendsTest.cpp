@@ -81,7 +81,7 @@ TEST_F(FriendsAndChat, AFriendsSexIsShownOnlyOnceTheProfileHasToldIt) {
     find<LobbyLayer>()->reqOnLineRoleInfo(other(1));
     ASSERT_NE(waitFor<playerInformationPanel>(), nullptr);
     wait(0.3f);
-    tapPicture(kClose);
+    tapPicture("gerentarenziliao_guanbi.png");
     openFromMoreMenu("friends_norm.png");
     EXPECT_NE(sprite("ziliao_nan.png"), nullptr);
 }

@@ -32,6 +32,25 @@ protected:
     FriendType friendTypeOf(int index) {
         return controlCenter().getRoleInfoByID(other(index))->getFriendType();
     }
+    /// A row's number stands between its photo and its text, and its text on the row's middle.
+    void expectRowsInOrder() {
+        int rows = 0;
+        for (Node* node : shownNodes()) {
+            auto* const number = dynamic_cast<Label*>(node);
+            if (!number || number->tag() != 123) continue;
+            ++rows;
+            const Rect numberBox = number->worldBox();
+            const Rect row = number->parent()->child(1)->worldBox();
+            EXPECT_GE(numberBox.x, row.x + 82) << number->text();
+            for (Node* beside : number->parent()->child(1)->children()) {
+                if (auto* const text = dynamic_cast<Label*>(beside)) {
+                    EXPECT_LE(numberBox.right(), text->worldBox().x) << text->text();
+                    EXPECT_NEAR(text->worldBox().y, row.centre().y, 0.01) << text->text();
+                }
+            }
+        }
+        EXPECT_GT(rows, 0);
+    }
 };
 
 TEST_F(Messages, EachTabListsItsOwnNews) {
@@ -128,9 +147,11 @@ TEST_F(Messages, OddRequestsStayInTheirRowsAndALongListBuildsOnlyWhatIsInView) {
     tapPicture(kRefuse);  // of a player without a record
     EXPECT_EQ(controlCenter().friendMessageInfos[2]->getStatus(), FRIEND_MSG_I_REFUSED);
 
+    expectRowsInOrder();
     drag({500, 40}, {500, 440});
     wait(2);
     EXPECT_TRUE(shows("丙拒绝了你的好友请求"));
+    expectRowsInOrder();
     EXPECT_LE(find<MessageCenter>()->childAs<TableView>(9)->children().size(), 6U);
 }
 

@@ -29,7 +29,7 @@ TEST_F(OwnProfile, ANewGuestIsAskedForAPhotoAndLedToTheLogin) {
     screenshot("own-empty");
     tapPicture(kLikeButton);
     EXPECT_TRUE(shows("不能对自己点赞哦"));
-    tapPicture(kCloseButton);
+    closeProfileNearTheEdge();
     EXPECT_EQ(find<selfInformationPanel>(), nullptr);
 
     BaseUtil::setUserName("somebody");
@@ -191,7 +191,7 @@ TEST_F(Avatar, APickedPictureReachesTheServerTheCacheAndTheLobby) {
         return decodeImage(files::read(ownPath()).value_or("")).value_or(Image(300, 300)).at(150, 150);
     };
     const Color uploaded = middle();
-    tapPicture(kCloseButton);
+    tapPicture(kProfileCloseButton);
     controlCenter().clearAllPhoto();
     openOwnProfile();
     const Color fetched = middle();
@@ -216,7 +216,7 @@ TEST_F(Avatar, TheFormIsExactAndItsAnswerCountsAfterThePanelHasClosed) {
                   std::to_string(account().id) + ".jpg\"\r\nContent-Type: image/jpg\r\n\r\n" + somePhoto(2) +
                   "\r\n------WebKitFormBoundaryYP3ExVP44UNhDyg4--\n");
 
-    tapPicture(kCloseButton);
+    tapPicture(kProfileCloseButton);
     web.answer("upload", "1");
     frame();
     EXPECT_TRUE(shows("上传成功"));

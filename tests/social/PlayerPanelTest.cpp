@@ -47,7 +47,7 @@ TEST_F(PlayerPanel, AFaceInTheLobbyOpensTheProfileAndCloseLeavesTheLobbyFree) {
 
     tapPicture(kDetailsButton);
     EXPECT_TRUE(shows("抱歉，该功能暂未开放"));
-    tapPicture(kCloseButton);
+    closeProfileNearTheEdge();
     EXPECT_EQ(find<playerInformationPanel>(), nullptr);
     EXPECT_EQ(playerInformationPanel::instance(), nullptr);
     EXPECT_FALSE(find<LobbyLayer>()->profilePanelOpen);
@@ -86,12 +86,12 @@ TEST_F(PlayerPanel, ABrokenPhotoOrALostRecordLeavesAWorkingPanel) {
     files::write(controlCenter().getPhotoPath(other(), true), "no picture");
     openOthersProfile();
     EXPECT_EQ(photoOf<playerInformationPanel>(), "moren_nan300.jpg");
-    tapPicture(kCloseButton);
+    tapPicture(kProfileCloseButton);
 
     find<LobbyLayer>()->add(playerInformationPanel::create(42, true, false), lobby::TAG_PLAYER_PROFILE);
     screenshot("player-unknown");
     tapAndSettle(kLikeButton);
-    tapPicture(kCloseButton);
+    tapPicture(kProfileCloseButton);
     EXPECT_EQ(find<playerInformationPanel>(), nullptr);
 }
 
@@ -183,7 +183,7 @@ TEST_F(PlayerPanel, FriendshipIsAskedForOnceWithAGiftAndLeadsToTheChat) {
     tapPicture(kAddFriendButton);
     EXPECT_EQ(find<GiftShop>(), nullptr);
     EXPECT_TRUE(shows("好友请求已发送，请等回音"));
-    tapPicture(kCloseButton);
+    tapPicture(kProfileCloseButton);
 
     ASSERT_TRUE(waitUntil([this] { return controlCenter().getFriendNum() == 1; }));
     openOthersProfile();

@@ -9,6 +9,16 @@
 
 namespace jinhua::test {
 
+inline constexpr const char* kLikeButton = "gerentarenziliao_anniu1.png";
+inline constexpr const char* kGiftButton = "gerentarenziliao_anniu2.png";
+inline constexpr const char* kDetailsButton = "gerentarenziliao_anniu3.png";
+inline constexpr const char* kAddFriendButton = "gerentarenziliao_anniu4.png";
+inline constexpr const char* kGiveButton = "liwushangcheng_anniu_zengsong.png";
+/// The close button of the bag, the like packs and the details.
+inline constexpr const char* kCloseButton = "guanbianniu.png";
+/// The close button of the profile pages, which the layouts show at twice its size.
+inline constexpr const char* kProfileCloseButton = "gerentarenziliao_guanbi.png";
+
 /// The ways from the lobby to the two profile panels.
 class ProfileGame : public Game {
 protected:
@@ -34,18 +44,20 @@ protected:
         settle();
     }
 
+    /// Near the right of the close button, which answers as far as it shows at twice its picture's size.
+    void closeProfileNearTheEdge() {
+        const engine::Sprite* const face = sprite(kProfileCloseButton);
+        ASSERT_NE(face, nullptr);
+        const engine::Rect shown = face->worldBox();
+        EXPECT_EQ(shown.width, 2 * face->width());
+        tap({shown.right() - 5, shown.centre().y});
+    }
+
     /// The file of the big photo, which both panels show in the same place.
     template <class Profile>
     std::string photoOf() const {
         return find<Profile>()->template childAs<engine::Sprite>(1, 100, 5)->picture();
     }
 };
-
-inline constexpr const char* kLikeButton = "gerentarenziliao_anniu1.png";
-inline constexpr const char* kGiftButton = "gerentarenziliao_anniu2.png";
-inline constexpr const char* kDetailsButton = "gerentarenziliao_anniu3.png";
-inline constexpr const char* kAddFriendButton = "gerentarenziliao_anniu4.png";
-inline constexpr const char* kGiveButton = "liwushangcheng_anniu_zengsong.png";
-inline constexpr const char* kCloseButton = "guanbianniu.png";
 
 }  // namespace jinhua::test

@@ -155,7 +155,7 @@ TEST_F(TwoPlayers, MeetBecomeFriendsMarryAndDivorce) {
     touch(she, kAgree);
     she.ask(Order::WaitForTip, "答应了好友阿强的请求");
     he.ask(Order::WaitForTip, "同意我加他为好友");
-    touch(he, kClose);
+    touch(he, "gerentarenziliao_guanbi.png");
     EXPECT_EQ(he.ask(Order::Figures), she.ask(Order::Figures));
     leaveTable(he);
     leaveTable(she);

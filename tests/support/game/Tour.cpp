@@ -61,6 +61,7 @@ namespace {
 
 constexpr const char* kBack = "denglujiemian_fanhui.png";
 constexpr const char* kClose = "guanbianniu.png";
+constexpr const char* kCloseProfile = "gerentarenziliao_guanbi.png";
 constexpr const char* kCloseForm = "other/guanbi_duihuan.png";
 constexpr Vec2 kBesideThePanel{950, 400};
 constexpr float kOpeningSeconds = 0.6f;
@@ -202,7 +203,7 @@ void Tour::profiles() {
     open<EditInfo>("chakanziliao_mianban_bianji.png", "edit-details");
     close<EditInfo>(kClose);
     while (!HasFailure() && (find<MoreInfo>() || find<selfInformationPanel>())) {
-        tapPicture(kClose);
+        tapPicture(find<MoreInfo>() ? kClose : kCloseProfile);
         wait(kOpeningSeconds);
     }
 }
@@ -272,7 +273,7 @@ void Tour::cardTable() {
     close<BuyZan>(kClose);
     open<GiftShop>("gerentarenziliao_anniu2.png", "gift-shop");
     close<GiftShop>(kClose);
-    if (find<playerInformationPanel>()) close<playerInformationPanel>(kClose);
+    if (find<playerInformationPanel>()) close<playerInformationPanel>(kCloseProfile);
 
     server().setComputerPlayers({.count = 4, .waitForPeople = true, .policy = alwaysFold});
     act(TAG_BTN_FOLLOW);
