@@ -306,7 +306,7 @@ TEST_F(PlayerPanelAtTheTable, GiftsLikesAndRefusalsReachTheTable) {
     ASSERT_EQ(sent(MSG_SELF_ZAN).size(), 1U);
     EXPECT_EQ(controlCenter().getJinBi(), before - 2000);
     EXPECT_EQ(textOf(TAG_AVATAR + controlCenter().seatNum, TAG_AVATAR_COINS), std::to_string(before - 2000));
-    tapPicture(kCloseButton);
+    tapPicture(kProfileCloseButton);
     wait(1);
     screenshot("player-at-table-liked");
     EXPECT_TRUE(coinsOnScreenAgree());
