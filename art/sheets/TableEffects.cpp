@@ -188,8 +188,10 @@ ART_SHEET(YaMan) {
     sheet.add("yaman_001.png", fullPotGlow(1));
     sheet.add("yaman_002.png", fullPotGlow(2));
     sheet.add("yaman_003.png", ribbon(400, 84, "总注突破"));
-    sheet.add("bai.png", title("百", 108).framed(116, 160));
-    sheet.add("yaman_005.png", title("万", 108).framed(116, 160));
+    // The units stand one digit cell after the amount, which may have two digits there, so their
+    // characters keep to the right of their pictures.
+    sheet.add("bai.png", Picture(140, 160).put(title("百", 92), 82, 80));
+    sheet.add("yaman_005.png", Picture(200, 160).put(title("万", 92), 152, 80));
 }
 
 ART_SHEET(Upgrade) {
