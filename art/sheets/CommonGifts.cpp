@@ -109,12 +109,13 @@ Picture pair(const char* main, const char* extra) {
     return Picture(kSide, kSide).put(glyph(main, 102), 54, 66).put(glyph(extra, 56), 91, 29);
 }
 
+/// The foot of the picture is left free: the table's gift panel writes the price there.
 void addGifts(Sheet& sheet, const char* pattern, Color light, const std::vector<Picture>& gifts) {
     sheet.addSeries(pattern, 1, static_cast<int>(gifts.size()), [&](Frame frame) {
-        return Picture(144, 132)
-            .put(glow(132, light.alpha(0.55)))
-            .put(gifts[frame.index].shadowed(3, 2), 72, 68)
-            .put(sparkles(144, 100, 3, frame.number), 72, 80);
+        return Picture(124, 124)
+            .put(glow(116, light.alpha(0.55)), 62, 70)
+            .put(gifts[frame.index].within(108, 92).shadowed(3, 2), 62, 74)
+            .put(sparkles(124, 92, 3, frame.number), 62, 76);
     });
 }
 

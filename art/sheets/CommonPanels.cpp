@@ -84,10 +84,12 @@ ART_SHEET(Common) {
     // La ba: the horn. The lobby, the table and the fruit machine each have a strip of their own shape.
     sheet.add("labamianban.png", hornStrip(472, 58, 29));
     sheet.add("laba_shuru_anniu.jpg", horn(56, 48));
-    sheet.add("laba_mianban.png", hornStrip(572, 48, 12));
-    sheet.add("laba_anniu1.png", horn(64, 44));
+    // The table's strip is low enough for its horn list to hang beneath it.
+    sheet.add("laba_mianban.png", hornStrip(572, 42, 12));
+    sheet.add("laba_anniu1.png", horn(64, 40));
     sheet.add("laohuji_laba.png", hornStrip(460, 56, 28).put(horn(56, 46), 34, 29));
-    sheet.add("laba_gegduoxiaoxi.png", panel(560, 300));
+    // The list's first row lies near the top of the picture, which is clear above the panel's edge.
+    sheet.add("laba_gegduoxiaoxi.png", Picture(560, 300).put(panel(560, 282), 280, 141));
     sheet.add("laba_gegduoxiaoxi_fengexian.png", divider(510).faded(0.45));
 }
 

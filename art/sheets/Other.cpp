@@ -53,9 +53,10 @@ ART_SHEET(Common) {
     sheet.addLoose("other/dengji_jindu.png", progressFill(194, 28, kGreen).framed(200, 34));
 
     sheet.addLoose("other/shishicai_shuzi.png", digitStrip(34, 46));
+    // Narrow cells: the full pot's "10" stands where its one-digit amounts do, its unit one cell along.
     sheet.addLoose(
         "other/yaman_004.png",
-        digitStrip(110, 160, {.fill = kGilt, .outline = kBrown, .outlineWidth = 6, .font = Font::Serif}));
+        digitStrip(76, 140, {.fill = kGilt, .outline = kBrown, .outlineWidth = 6, .font = Font::Serif}));
 }
 
 }  // namespace art

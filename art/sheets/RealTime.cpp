@@ -19,14 +19,15 @@ constexpr HandType kHandTypes[] = {
     {"散牌", {{Suit::Clubs, 2}, {Suit::Diamonds, 7}, {Suit::Spades, kJack}}},
 };
 
+/// Narrow enough that the count badge at its upper right corner stays off the next button.
 Picture handType(Frame frame) {
     const HandType& type = kHandTypes[frame.index];
-    Picture result(76, 80);
+    Picture result(70, 76);
     for (int i = 0; i < 3; ++i) {
         const auto [suit, rank] = type.cards[i];
-        result = result.put(card(suit, rank).scaled(0.46).shadowed(1, 0), 18 + 20 * i, 56);
+        result = result.put(card(suit, rank).scaled(0.42).shadowed(1, 0), 16 + 19 * i, 52);
     }
-    return result.put(title(type.name, 28), 38, 15);
+    return result.put(title(type.name, 26), 35, 14);
 }
 
 Picture drawBoard() {
@@ -67,12 +68,12 @@ ART_SHEET(RealTime) {
     sheet.addSeries("shishicai_%d.png", 0, 9, [](Frame frame) {
         return plate(34, 46, kNavy, 6).put(text(std::to_string(frame.number), 36, {.fill = kGilt}));
     });
-    sheet.addButton("shishicai_yazhudibu.png", button(114, 118, kBlue));
+    sheet.addButton("shishicai_yazhudibu.png", button(104, 112, kBlue));
     sheet.addSeries("shishicai_paixing%d.png", 1, 6, handType);
     sheet.addSeries("guang_%d.png", 1, 2, [](Frame frame) {
         const Color light = frame.index == 0 ? kYellow : kWhite;
         return Picture(150, 150)
-            .stroke(box(75, 75, 114, 118, 16), light, 5)
+            .stroke(box(75, 75, 104, 112, 16), light, 5)
             .glowing(kYellow, 6 + 3 * frame.index)
             .put(sparkles(140, 140, 6, frame.number));
     });

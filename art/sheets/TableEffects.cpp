@@ -73,15 +73,22 @@ Picture banner(double height, const Paint& paint) {
         .fill(rect(0, height - 4, 960, 4), kGilt);
 }
 
+/// The strip keeps between the cards of the side seats (y 266 to 382 on the table); only the avatars'
+/// frames, out beyond those cards, reach above and below it.
 Picture compareBanner() {
-    Picture strip = banner(220, horizontal({0x0b2a66, 0x1f66c9, 0x1a1038, 0xc22a2a, 0x5a0c14}));
-    for (int i = 0; i < 26; ++i) {
-        strip = strip.fill(box(960 * noise(i, 1), 16 + 188 * noise(i, 2), 80 + 160 * noise(i, 3), 2, 1),
+    constexpr double kStrip = 108;
+    Picture strip = banner(kStrip, horizontal({0x0b2a66, 0x1f66c9, 0x1a1038, 0xc22a2a, 0x5a0c14}));
+    for (int i = 0; i < 14; ++i) {
+        strip = strip.fill(box(960 * noise(i, 1), 12 + 84 * noise(i, 2), 80 + 160 * noise(i, 3), 2, 1),
                            horizontal({kWhite.alpha(0), kWhite.alpha(0.25), kWhite.alpha(0)}));
     }
-    for (const double x : {200.0, 760.0}) strip = strip.fill(box(x, 120, 140, 140, 6), kGilt);
-    return strip.put(rays(300, kCream.alpha(0.5)).clipped(rect(0, 34, 300, 212)), 480, 120)
-        .put(title("VS", 96), 480, 120);
+    strip = strip
+                .put(rays(300, kCream.alpha(0.5)).clipped(rect(0, 150 - kStrip / 2 + 4, 300, kStrip - 8)),
+                     480, kStrip / 2)
+                .put(title("VS", 88), 480, kStrip / 2);
+    Picture result = Picture(960, 160).put(strip, 480, 80);
+    for (const double x : {110.0, 850.0}) result = result.fill(box(x, 90, 140, 140, 6), kGilt);
+    return result;
 }
 
 Picture lightning(Frame frame) {
@@ -188,8 +195,10 @@ ART_SHEET(YaMan) {
     sheet.add("yaman_001.png", fullPotGlow(1));
     sheet.add("yaman_002.png", fullPotGlow(2));
     sheet.add("yaman_003.png", ribbon(400, 84, "总注突破"));
-    sheet.add("bai.png", title("百", 108).framed(116, 160));
-    sheet.add("yaman_005.png", title("万", 108).framed(116, 160));
+    // The units stand one digit cell after the amount, which may have two digits there, so their
+    // characters keep to the right of their pictures.
+    sheet.add("bai.png", Picture(140, 160).put(title("百", 92), 82, 80));
+    sheet.add("yaman_005.png", Picture(200, 160).put(title("万", 92), 152, 80));
 }
 
 ART_SHEET(Upgrade) {

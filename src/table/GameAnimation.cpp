@@ -69,9 +69,9 @@ Sprite* GameAnimation::addBox(Node* page, int index, Vec2 position, Buttons::Cal
 void GameAnimation::addGift(Node* page, int index, int y, int giftId, const std::string& price) {
     Sprite* const box =
         addBox(page, index, {210 + 176 * (index % kGiftsPerRow), y}, [this, giftId] { sendGift(giftId); });
-    // Smaller than in the gift shop, to leave the price a strip of its own.
-    addSprite(box, rules::giftPicture(giftId), box->centre() + Vec2(0, 14))->setScale(0.75f);
-    addLabel(box, price, regular(24), {box->width() / 2, 18});
+    // The gift pictures leave their foot free for the price.
+    Sprite* const picture = addSprite(box, rules::giftPicture(giftId), box->centre());
+    addLabel(picture, price, regular(24), {picture->width() / 2, 14});
 }
 
 void GameAnimation::sendGift(int giftId) {

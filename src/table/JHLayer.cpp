@@ -80,7 +80,7 @@ void JHLayer::init() {
 void JHLayer::initTopBar() {
     Sprite* const strip = addSprite(this, "laba_mianban.png", {480, height()}, TAG_HORN_STRIP, anchor::kTop);
     addSprite(strip, "laba_anniu1.png", {38, strip->height() / 2}, TAG_HORN_BUTTON);
-    ticker_ = addAt(this, HornStrip::create({490, 50}, 490, 2), {268, 595}, TAG_HORN_TICKER);
+    ticker_ = addAt(this, HornStrip::create({490, 50}, 490, 2), {268, 600}, TAG_HORN_TICKER);
 
     const int ante = rules::roomStakes(controlCenter().roomType).shownAnte;
     addLabel(this, std::to_string(ante), regular(24), {280, 572}, TAG_STAKE_LABEL, anchor::kLeft)

@@ -14,9 +14,12 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kSecondsPerFrame = 0.1f;
 constexpr float kCardsY = 330;
 
-/// The banner passes over the cards that lie on the table, and under those that are compared.
-constexpr int kBannerZ = TAG_CARD + kSeatCount * kCardsInHand;
-constexpr int kComparedCardZ = kBannerZ + 1;
+/// The banner lies under every card; it is slim enough to pass between the cards of the side seats, and the
+/// compared ones fly over the others.
+constexpr int kBannerZ = TAG_COMPARE_PANEL;
+constexpr int kComparedCardZ = TAG_CARD + kSeatCount * kCardsInHand;
+/// Out beyond the cards of the side seats, which the avatars' height would otherwise reach.
+constexpr float kAvatarMargin = 110;
 
 constexpr float cardsX(bool left) {
     return left ? 320 : 640;
@@ -59,7 +62,8 @@ void JHLayer::bringToCompare(Sprite* panel, int seat, bool left) {
     const PlayerInfo* const player = controlCenter().getPlayerInfoBySeat(seat);
     const Ref<Sprite> avatar =
         player ? makeAvatar(player->qjwyid, player->sex) : makeAvatar(kNoUser, SEX_FEMALE);
-    addAt(panel, avatar, {left ? 200 : 760, panel->height() / 2 + 10})->setScale(1.3f);
+    addAt(panel, avatar, {left ? kAvatarMargin : panel->width() - kAvatarMargin, panel->height() / 2 + 10})
+        ->setScale(1.3f);
 
     stillCards(seat);
     setCardBacks(seat, "pai_beimian.png");

@@ -179,9 +179,13 @@ void JHLayer::foldLocally(PlayerInfo& player) {
     initQiPaiAndShow(player.seatNum);
     AbandonPoker(player.seatNum);
 
+    // The turn passes on only from the seat that had it: a player who enters a hand under way is folded
+    // while somebody else may be thinking, and that player keeps the turn and the time left.
     ControlCenter& model = controlCenter();
-    model.actingSeat = model.nextOnePlayerSeat(player.seatNum);
-    model.turnTimeLeft = kTurnSeconds;
+    if (player.seatNum == model.actingSeat) {
+        model.actingSeat = model.nextOnePlayerSeat(player.seatNum);
+        model.turnTimeLeft = kTurnSeconds;
+    }
     checkOver();
 }
 

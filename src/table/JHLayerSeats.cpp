@@ -68,7 +68,7 @@ void JHLayer::initInGamePlayerInfo(int seat, int64_t id, int level, int64_t coin
 
     const int sex = own || !player ? model.sex : player->sex;
     Sprite* const avatar = addAt(this, makeAvatar(id, sex), layout.avatarPos, TAG_AVATAR + seat);
-    addLabel(avatar, getShortererNum(coins), regular(20), {50, -20}, TAG_AVATAR_COINS)->setMaxWidth(104);
+    addLabel(avatar, getShortererNum(coins), regular(20), {50, -22}, TAG_AVATAR_COINS)->setMaxWidth(104);
     if (!own) addSprite(avatar, "zhuomian_liwu_anniu.png", layout.giftButtonPos, TAG_AVATAR_GIFT_BUTTON);
     updataVipImage(seat);
 

@@ -84,7 +84,7 @@ void JHLayer::initGameTalkInputShowForTwoSecond(const std::string& text, int sea
         color == kWhite ? "liaotian_xiaomianban2.png" : "liaotian_xiaomianban2_paper.png";
     Sprite* const bubble = showBobbing(picture, seatLayouts[static_cast<size_t>(seat)].talkPos, seat);
     addLabel(bubble, text, bold(26, color), {10, bubble->height() / 2}, kNoTag, anchor::kLeft)
-        ->setBox({bubble->width() - 20, bubble->height() - 10}, HAlign::Centre, VAlign::Centre);
+        ->setBox({bubble->width() - 20, bubble->height() - 10}, HAlign::Left, VAlign::Centre);
 }
 
 Sprite* JHLayer::showBobbing(const std::string& picture, Vec2 position, int seat) {
@@ -144,9 +144,9 @@ void JHLayer::initBroadcastBgShow(int mode) {
     removeChild(TAG_JH_LA_BA);
     const LaBaLayer::Host host{LABA_HOST_JH, [this](const std::string& text) { reqSelfLaBa(text); },
                                [this] { cleanBroadcastEditAndShowLabaRoll(); }};
-    // The list hangs from the strip. The text box already lies on it, and raised it would leave the screen.
+    // The text box already lies on the strip: raised with the list, it would leave the screen.
     const bool list = mode == LABA_MODE_LIST;
-    addAt(this, LaBaLayer::create(list ? LABA_MODE_LIST : LABA_MODE_SEND, host), {0, list ? 96 : 0},
+    addAt(this, LaBaLayer::create(list ? LABA_MODE_LIST : LABA_MODE_SEND, host), {0, list ? 120 : 0},
           TAG_JH_LA_BA);
 }
 

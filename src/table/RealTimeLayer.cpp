@@ -48,7 +48,7 @@ void refreshTableCoins() {
 
 void addCountBadge(Node* parent, Vec2 position, int tag) {
     Sprite* const badge = addSprite(parent, "counter_bg.png", position, tag);
-    addLabel(badge, "", bold(26), badge->centre() + Vec2(0, 1), TAG_BADGE_COUNT)
+    addLabel(badge, "", bold(26), badge->centre() + Vec2(-2, 2), TAG_BADGE_COUNT)
         ->setMaxWidth(badge->width() - 6);
     badge->setVisible(false);
 }
@@ -98,7 +98,7 @@ void RealTimeLayer::initTypeButtons() {
             [this, type] { reqSelectType(type); }, TAG_TYPE_BUTTON + type);
         Sprite* const picture =
             addSprite(button, format("shishicai_paixing%d.png", type), button->centre(), TAG_TYPE_PICTURE);
-        addCountBadge(picture, {picture->width() + 14, picture->height() + 12}, TAG_BADGE);
+        addCountBadge(picture, {picture->width() + 24, picture->height() + 20}, TAG_BADGE);
     }
 }
 

@@ -79,7 +79,7 @@ ChipHeap potChips(int roomType, int64_t pot) {
 YaManLine yaManLine(int threshold) {
     constexpr int kWan = 10'000;
     if (threshold >= 100 * kWan) return {threshold / (100 * kWan), 360, 470, 580};
-    if (threshold >= 10 * kWan) return {threshold / kWan, 360, std::nullopt, 580};
+    if (threshold >= 11 * kWan) return {threshold / kWan, 360, std::nullopt, 580};
     return {threshold / kWan, 420, std::nullopt, 530};
 }
 

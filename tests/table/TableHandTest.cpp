@@ -169,8 +169,9 @@ TEST_F(TableHand, FollowsToTheEndUntilRoundTwentyForcesACompare) {
     ASSERT_TRUE(waitUntil([] { return part(TAG_YA_MAN_GLOW); }, 200));
     wait(0.5f);
     screenshot("table-full-pot");
-    EXPECT_GE(part(TAG_YA_MAN_UNIT)->worldBox().x,
-              part(TAG_YA_MAN_NUMBER)->children().back()->worldBox().right() - 5);
+    // Two players in room 3 fill the pot at 100,000: "10", and its unit one cell along.
+    EXPECT_EQ(part(TAG_YA_MAN_NUMBER)->position(), engine::Vec2(420, 320));
+    EXPECT_EQ(part(TAG_YA_MAN_UNIT)->position(), engine::Vec2(530, 320));
 
     ASSERT_TRUE(waitUntil([] { return controlCenter().roundCount == 20; }, 200));
     ASSERT_TRUE(waitForOwnTurn());

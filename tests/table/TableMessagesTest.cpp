@@ -45,10 +45,13 @@ protected:
     }
 };
 
-TEST_F(TableMessages, EnteringAHandFoldsTheOwnSeatAndPassesTheTurnOnFromIt) {
-    // The player is on seat 2, between Ann on 0 and Bob on 4.
-    enter(snapshot().i64(13, kAnn).i64(29, kMe).text(375, "3,17,2").i32(469, 2).i64(489, 24'000).i32(343, 1));
+TEST_F(TableMessages, EnteringAHandFoldsTheOwnSeatAndPassesTheTurnOnOnlyFromIt) {
+    // The player is on seat 2, between Ann on 0 and Bob on 4, and has the turn with 20 s left.
+    const Wire midHand =
+        snapshot().i64(13, kAnn).i64(29, kMe).text(375, "3,17,2").i64(489, 24'000).i32(343, 1);
+    enter(Wire(midHand).i32(469, 2));
     EXPECT_EQ(controlCenter().actingSeat, 4);
+    EXPECT_GT(controlCenter().turnTimeLeft, 24) << "the next seat starts a turn of its own";
     EXPECT_NE(part(TAG_FOLDED_MARK + 2), nullptr);
     EXPECT_NE(part(TAG_LOOKED_MARK + 0), nullptr);
     EXPECT_EQ(part(TAG_AVATAR + 2)->position(), engine::Vec2(358, 160));
@@ -56,6 +59,16 @@ TEST_F(TableMessages, EnteringAHandFoldsTheOwnSeatAndPassesTheTurnOnFromIt) {
     EXPECT_EQ(textOf(TAG_POT_LABEL), "24000");
     wait(0.5f);
     screenshot("table-entered-mid-hand");
+
+    // With Ann thinking, the fold leaves her the turn and the time she has left.
+    reenter(Wire(midHand).i32(469, 0));
+    EXPECT_NE(part(TAG_FOLDED_MARK + 2), nullptr);
+    EXPECT_EQ(controlCenter().actingSeat, 0);
+    EXPECT_LT(controlCenter().turnTimeLeft, 20.1f);
+    wait(5);
+    EXPECT_EQ(controlCenter().actingSeat, 0);
+    EXPECT_EQ(controlCenter().getNotLosePlayerNum(), 2);
+    EXPECT_LT(controlCenter().turnTimeLeft, 15.1f);
 }
 
 TEST_F(TableMessages, ASilentSeatIsFoldedAfterItsGraceUnlessItMovesWithinIt) {

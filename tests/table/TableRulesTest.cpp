@@ -52,7 +52,9 @@ TEST(TableRules, PotsThatAreLaidOutAndPotsThatAreFull) {
     EXPECT_EQ(yaManThreshold(ROOM_FUHAO, 4), 5'000'000);
     EXPECT_EQ(yaManThreshold(ROOM_XINSHOU, 1), std::nullopt);
     EXPECT_EQ(yaManLine(30'000), (YaManLine{3, 420, std::nullopt, 530}));
-    EXPECT_EQ(yaManLine(100'000), (YaManLine{10, 360, std::nullopt, 580})) << "two digits need their room";
+    EXPECT_EQ(yaManLine(100'000), (YaManLine{10, 420, std::nullopt, 530}));
+    EXPECT_EQ(yaManLine(109'999), (YaManLine{10, 420, std::nullopt, 530}));
+    EXPECT_EQ(yaManLine(110'000), (YaManLine{11, 360, std::nullopt, 580}));
     EXPECT_EQ(yaManLine(2'000'000), (YaManLine{2, 360, 470, 580}));
 }
 
