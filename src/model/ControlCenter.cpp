@@ -6,6 +6,7 @@
 #include "engine/services/Plist.h"
 #include "model/Balance.h"
 #include "model/GlobalClient.h"
+#include "model/KeptLists.h"
 #include "platform/ChargeManager.h"
 
 namespace jinhua {
@@ -176,16 +177,29 @@ std::vector<RoleInfo*> ControlCenter::getFriends() const {
 
 void ControlCenter::addTip(std::optional<int64_t> photoID, std::string aboutName, std::string tip, int type) {
     tipInfos.push_back({photoID, std::move(aboutName), std::move(tip), type});
+    keepNewest(tipInfos, kKeptTips);
 }
 
 void ControlCenter::addSystemMessage(std::string content) {
     const auto message = SystemMessageInfo::create();
     message->setContent(std::move(content));
     systemMessageInfos.push_back(message);
+    forgetOldMessages();
+}
+
+void ControlCenter::forgetOldMessages() {
+    const auto requests = static_cast<int>(keepNewest(friendMessageInfos, kKeptMessages));
+    // The answer to a request finds it by its place in the list, which is none once it has gone.
+    if (requests > 0) reqMessageIndex = reqMessageIndex >= requests ? reqMessageIndex - requests : -1;
+    const size_t others = keepNewest(zanMessageInfos, kKeptMessages) +
+                          keepNewest(giftMessageInfos, kKeptMessages) +
+                          keepNewest(systemMessageInfos, kKeptMessages);
+    forgottenMessages += requests + static_cast<int>(others);
 }
 
 void ControlCenter::addFruitMachineChatInfo(std::string text) {
     fruitMachineChatInfos.push_back(std::move(text));
+    keepNewest(fruitMachineChatInfos, kKeptChatLines);
 }
 
 // The broadcast board
@@ -197,7 +211,18 @@ void ControlCenter::addReceiveBoardInfo(int kind, std::string text, bool shown) 
         const auto goesAhead = [kind](const BoardInfo& line) { return line.kind <= kind; };
         position = std::find_if(board.rbegin(), board.rend(), goesAhead).base();
     }
-    board.insert(position, {kind, std::move(text), shown});
+    board.insert(position, {kind, std::move(text), shown, ++boardArrivals});
+
+    // The line on show and the rules notice, which comes round again and again, stay.
+    const auto mayGo = [](const BoardInfo& line) { return !line.shown && line.kind != BOARD_RULES; };
+    while (board.size() > kKeptBoardLines) {
+        auto oldest = board.end();
+        for (auto line = board.begin(); line != board.end(); ++line) {
+            if (mayGo(*line) && (oldest == board.end() || line->arrival < oldest->arrival)) oldest = line;
+        }
+        if (oldest == board.end()) break;
+        board.erase(oldest);
+    }
 }
 
 void ControlCenter::updateReceiveBoardInfos() {

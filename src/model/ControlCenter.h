@@ -36,7 +36,8 @@ namespace jinhua {
 struct BoardInfo {
     int kind = 0;  ///< see `BoardKind`
     std::string text;
-    bool shown = false;  ///< this is the line that scrolls through the horn strip now
+    bool shown = false;    ///< this is the line that scrolls through the horn strip now
+    uint64_t arrival = 0;  ///< later lines have higher numbers
 };
 
 /// A tip that waits for the banner.
@@ -264,12 +265,16 @@ public:
     std::vector<RoleInfo*> getFriends() const;
     void addTip(std::optional<int64_t> photoID, std::string aboutName, std::string tip, int type);
     void addSystemMessage(std::string content);
+    /// Each message list keeps its newest `kKeptMessages`; called after adding to one.
+    void forgetOldMessages();
 
     RecordMap<RoleInfo> roleInfos;
     std::vector<engine::Ref<FriendMessageInfo>> friendMessageInfos;
     std::vector<engine::Ref<ZanMessageInfo>> zanMessageInfos;
     std::vector<engine::Ref<GiftMessageInfo>> giftMessageInfos;
     std::vector<engine::Ref<SystemMessageInfo>> systemMessageInfos;
+    /// How many messages the four lists have forgotten, so that a new one counts as new in a full list.
+    int forgottenMessages = 0;
     std::vector<TipInfo> tipInfos;
 
     // ---- The broadcast board
@@ -284,6 +289,7 @@ public:
     void setSendBoardInfo(std::optional<BoardInfo> line) { sendBoardInfo_ = std::move(line); }
 
     std::vector<BoardInfo> receiveBoardInfos;
+    uint64_t boardArrivals = 0;  ///< the `arrival` of the last line added
 
     // ---- The lobby and the rankings
 

@@ -9,7 +9,7 @@
 namespace jinhua {
 
 /// One IPv4 TCP socket that is read message by message. Its owner does the locking; only `descriptor`,
-/// `isConnected` and `isClosedByServer` may be asked from any thread at any time.
+/// `isConnected`, `isClosedByServer` and `hasStreamEnded` may be asked from any thread at any time.
 class ODSocket {
 public:
     enum class Read { Message, NothingYet, BadLength };
@@ -54,6 +54,8 @@ public:
     void markClosedByServer();
     /// False once the peer has ended the stream; waiting for such a socket would return at once, for ever.
     bool mayReceiveMore() const { return descriptor_ != -1 && !streamEnded_; }
+    /// The peer has closed the connection: nothing more will arrive on it.
+    bool hasStreamEnded() const { return descriptor_ != -1 && streamEnded_; }
 
 private:
     template <class T>
@@ -62,7 +64,7 @@ private:
 
     std::atomic<int> descriptor_;
     std::string pending_;
-    bool streamEnded_ = false;
+    std::atomic<bool> streamEnded_ = false;
 };
 
 }  // namespace jinhua

@@ -30,6 +30,10 @@ constexpr int kHeartbeatSeconds = 15;
 constexpr int kGiveUpSeconds = 75;
 /// A flood must not keep the socket mutex from the main thread.
 constexpr int kMessagesPerPass = 64;
+/// The main thread takes one message a frame, and none in the background, where the link lasts 75 s at most.
+/// A real server stays far below these in that time; one that goes past them floods the link.
+constexpr size_t kMostQueuedMessages = 4096;
+constexpr size_t kMostQueuedBytes = 4 << 20;
 
 std::string bareMessage(const MessageHead& head) {
     std::string message;
@@ -112,7 +116,11 @@ bool SocketClient::receivePass() {
             log::debug("----------------心跳回来-------------------------");
             restartHeartbeatClock();
         }
-        queueResponse(std::move(response));
+        if (!queueResponse(std::move(response))) {
+            log::warning("the server sends more than the game can take; dropping the link");
+            dropLink();
+            return false;
+        }
     }
     if (server_ == Server::Game) keepHeartbeat();
     return count == kMessagesPerPass;
@@ -193,6 +201,7 @@ void SocketClient::dropLink() {
     closeSocket();
     const std::scoped_lock lock(queueMutex_);
     responseQueue_ = {lossMessage()};
+    queuedBytes_ = responseQueue_.front().data.size();
 }
 
 // Sending
@@ -243,12 +252,25 @@ void SocketClient::dispatchResponseCallbacks() {
     if (socket_.isClosedByServer()) {
         log::debug("信号断了");
         reconnect();
+    } else if (socket_.hasStreamEnded() && queuedResponses() == 0) {
+        // The end of the stream is a lost connection once what came before it has been decoded. A master
+        // server that hangs up after its reply is no loss: decoding the reply has closed the socket.
+        const std::scoped_lock lock(socketMutex_);
+        if (!socket_.hasStreamEnded()) return;
+        log::debug("the server has closed the connection");
+        dropLink();
     }
 }
 
-void SocketClient::queueResponse(SocketResponse response) {
+bool SocketClient::queueResponse(SocketResponse response) {
     const std::scoped_lock lock(queueMutex_);
+    if (responseQueue_.size() >= kMostQueuedMessages ||
+        queuedBytes_ + response.data.size() > kMostQueuedBytes) {
+        return false;
+    }
+    queuedBytes_ += response.data.size();
     responseQueue_.push_back(std::move(response));
+    return true;
 }
 
 size_t SocketClient::queuedResponses() const {
@@ -261,6 +283,7 @@ std::optional<SocketResponse> SocketClient::takeResponse() {
     if (responseQueue_.empty()) return std::nullopt;
     SocketResponse oldest = std::move(responseQueue_.front());
     responseQueue_.pop_front();
+    queuedBytes_ -= oldest.data.size();
     return oldest;
 }
 
@@ -271,6 +294,7 @@ void SocketClient::clearResponseQueue() {
                     [](const SocketResponse& queued) { return queued.msgCode() == MSG_CONNECTION_LOST; });
     responseQueue_.clear();
     if (lost) responseQueue_.push_back(lossMessage());
+    queuedBytes_ = lost ? responseQueue_.front().data.size() : 0;
 }
 
 }  // namespace jinhua

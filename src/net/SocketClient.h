@@ -55,8 +55,8 @@ public:
     /// Does the receive thread's work at once: queues the messages that have reached the socket and looks at
     /// the heartbeat clock. Never waits for the network.
     void receiveNow();
-    /// Queues a message as if it had been received.
-    void queueResponse(SocketResponse response);
+    /// Queues a message as if it had been received; false when the queue is too full to take it.
+    bool queueResponse(SocketResponse response);
     size_t queuedResponses() const;
     /// Shows `tap` every message that is sent, with or without a connection. It is called on the main thread:
     /// at once for a request, in the next frame for a heartbeat.
@@ -102,6 +102,7 @@ private:
 
     mutable std::mutex queueMutex_;
     std::deque<SocketResponse> responseQueue_;
+    size_t queuedBytes_ = 0;
 
     std::function<bool(SocketResponse&)> receiveTap_;
     /// An event descriptor that ends the receive thread's wait.

@@ -1,5 +1,7 @@
 #include "social/MessageCenter.h"
 
+#include <algorithm>
+
 #include "screens/common/FriendRequests.h"
 #include "screens/common/Hosts.h"
 #include "screens/common/Photos.h"
@@ -154,8 +156,13 @@ void MessageCenter::fillFriendRequest(Node* frame, int index) {
         addMenuButton(frame, picture, downPicture(picture), {x, frame->height() / 2}, std::move(answer),
                       index);
     };
-    addAnswer("xinxizhongxin_anniu_jiahaoyou.png", 460,
-              [request, index] { reqSelfAgreeFriend(request->getRoleID(), index); });
+    addAnswer("xinxizhongxin_anniu_jiahaoyou.png", 460, [request] {
+        // The list may have moved on since the row was drawn, as it forgets its oldest messages.
+        const auto& requests = controlCenter().friendMessageInfos;
+        const auto found = std::find(requests.begin(), requests.end(), request);
+        if (found != requests.end())
+            reqSelfAgreeFriend(request->getRoleID(), static_cast<int>(found - requests.begin()));
+    });
     addAnswer("xinxizhongxin_anniu_jujue.png", 620, [this, request] {
         reqSelfRefuseFriend(*request);
         reload();

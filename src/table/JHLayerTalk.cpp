@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "model/KeptLists.h"
 #include "screens/common/HornStrip.h"
 #include "screens/common/LaBaLayer.h"
 #include "screens/common/Photos.h"
@@ -114,6 +115,7 @@ void JHLayer::respOtherTableChat(const Value& push) {
     std::ranges::replace(text, '\n', ' ');
     const PlayerInfo* const speaker = controlCenter().getPlayerInfoBySeat(seat);
     tableChatList.push_back({speaker ? speaker->getName() : "", speaker ? speaker->vipLevel : 0, text});
+    keepNewest(tableChatList, kKeptChatLines);
     initGameTalkInputShowForTwoSecond(text, seat);
 }
 

@@ -22,6 +22,52 @@ TEST_F(Decoder, EveryWellFormedMessageIsTaken) {
     }
 }
 
+TEST_F(Decoder, AFloodOfPushesLeavesTheNewestOfEachList) {
+    const auto friendRequest = [](int64_t id) { return Wire(45, 61).i64(13, id).text(21, "bob__0"); };
+    const auto flood = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const std::string number = std::to_string(i);
+            receive(broadcast(41, "horn " + number));
+            receive(broadcast(38, "notice " + number));
+            receive(Wire(29, 65).text(13, "Ann").i64(53, 100 + i).i32(61, 1));
+            receive(Wire(36, 73).text(13, "Ann").i64(53, 100 + i).i64(61, kMe).i32(69, 10101));
+            receive(friendRequest(1000 + i));
+        }
+    };
+    flood(0, 150);
+    // A request is answered while more come in.
+    receive(friendRequest(kBob));
+    ask(MSG_SELF_AGREE_FRIEND, {{"lzdqjwyid", kBob}, {"messageIndex", 99}});
+    flood(150, 180);
+    EXPECT_EQ(receive(textReply(32, std::to_string(kBob))), "32");
+    EXPECT_EQ(model.friendMessageInfos.at(69)->getStatus(), FRIEND_MSG_I_AGREED);
+
+    EXPECT_EQ(model.friendMessageInfos.size(), 100u);
+    EXPECT_EQ(model.friendMessageInfos.back()->getRoleID(), 1179);
+    EXPECT_EQ(model.zanMessageInfos.size(), 100u);
+    EXPECT_EQ(model.zanMessageInfos.front()->getRoleID(), 180);
+    EXPECT_EQ(model.giftMessageInfos.size(), 100u);
+    EXPECT_EQ(model.systemMessageInfos.size(), 100u);
+    EXPECT_EQ(model.systemMessageInfos.back()->getContent(), "notice 179");
+    EXPECT_EQ(model.forgottenMessages, 81 + 80 + 80 + 81);  // the welcome message went too
+    EXPECT_EQ(model.fruitMachineChatInfos.size(), 100u);
+    EXPECT_EQ(model.fruitMachineChatInfos.front(), "[玩家]horn 80");
+    EXPECT_EQ(model.tipInfos.size(), 30u);
+
+    // The rules notice, which comes round again and again, and the newest lines
+    std::multiset<std::string> board, kept;
+    for (const BoardInfo& line : model.receiveBoardInfos) {
+        board.insert(line.text);
+        if (line.kind == BOARD_RULES) kept.insert(line.text);
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    for (int i = 179; kept.size() < 60; --i) {
+        kept.insert("notice " + std::to_string(i));
+        if (kept.size() < 60) kept.insert("[玩家]horn " + std::to_string(i));
+    }
+    EXPECT_EQ(board, kept);
+}
+
 TEST_F(Decoder, AWrongLengthIsReportedOnlyWhereAScreenWaits) {
     const std::set<int> reporting{0,  1,  2,  3,  10, 15, 20, 24, 26, 33, 34, 42, 43, 48,
                                   53, 54, 56, 60, 63, 64, 65, 67, 68, 69, 70, 71, 73, 74,

@@ -144,7 +144,7 @@ TEST_F(Link, AnImpossibleLengthDropsTheLink) {
     }
 }
 
-TEST_F(Link, AResetIsNoticedByTheNextWriteAndDoesNotSpinMeanwhile) {
+TEST_F(Link, AResetIsALossAtOnceAndDoesNotSpinMeanwhile) {
     const auto processorMicros = [] {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -157,18 +157,62 @@ TEST_F(Link, AResetIsNoticedByTheNextWriteAndDoesNotSpinMeanwhile) {
     std::this_thread::sleep_for(300ms);
     EXPECT_LT(processorMicros() - before, 30'000);
     frame();
-    EXPECT_EQ(link.queuedResponses(), 0u);
-
-    ask(MSG_HAND_UP);
-    frame();
     frame();
     EXPECT_EQ(losses, 1);
-    EXPECT_EQ(log.count("信号断了"), 1);
 
     connectToGame();
     raise(SIGPIPE);  // somebody else's
     ask(MSG_HAND_UP);
     EXPECT_EQ(Wire(game.read(13)).code(), 17);
+}
+
+TEST_F(Link, AServerThatHangsUpIsALossOnceWhatItSentIsPosted) {
+    const auto lossWithoutTheClock = [this] {
+        return eventually([this] {
+            frame();
+            return losses == 1;
+        });
+    };
+    connectToGame();
+    game.write(onLineCount(5));
+    game.hangUp();
+    EXPECT_TRUE(lossWithoutTheClock());
+    EXPECT_EQ(posts, Posts{"62 allOnlineNum=5"});
+
+    // A master server that goes in the middle of its reply
+    losses = 0;
+    ask(MSG_IP_AND_PORT);
+    ASSERT_TRUE(master.accept());
+    EXPECT_EQ(Wire(master.read(19)).code(), 0);
+    master.write(Wire(0, 19).bytes().substr(0, 15));
+    master.hangUp();
+    EXPECT_TRUE(lossWithoutTheClock());
+    EXPECT_EQ(posts.size(), 1u);
+}
+
+TEST_F(Link, AFloodDropsTheLinkBeforeTheQueueGrowsLarge) {
+    struct Flood {
+        Wire message;
+        int copies;  // of the message in each write
+    };
+    const Flood floods[] = {
+        {Wire(MSG_OTHER_LA_BA, 8192).u8(13, 1).u16(15, 8176), 1},  // horn lines, the longest there are
+        {Wire(MSG_ALL_ONLINE_NUM, 17), 4000},                      // many short messages
+    };
+    for (const Flood& flood : floods) {
+        losses = 0;
+        posts.clear();
+        connectToGame();
+        std::string burst;
+        for (int i = 0; i < flood.copies; ++i) burst += flood.message.bytes();
+        // Before the main thread has taken a single message
+        const size_t flooded = game.flood(burst, 32 << 20);
+        EXPECT_LT(flooded, 6u << 20) << flood.message.code();
+        EXPECT_TRUE(eventually([this] { return link.queuedResponses() == 1; }));
+        frame();
+        EXPECT_EQ(losses, 1);
+        EXPECT_TRUE(posts.empty());
+    }
 }
 
 TEST_F(Link, ARefusedConnectionIsALossAndLaterRequestsDoNotStall) {

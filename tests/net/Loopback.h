@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -67,6 +68,20 @@ public:
         }
         return bytes.substr(0, filled);
     }
+    /// Sends `bytes` over and over until `most` bytes are out or the client hangs up; how many went out.
+    size_t flood(std::string_view bytes, size_t most) const {
+        const int bufferSize = 64 << 10;  // a fixed kernel buffer, so that nearly all of it is the client's
+        setsockopt(peer_, SOL_SOCKET, SO_SNDBUF, &bufferSize, sizeof bufferSize);
+        size_t sent = 0;
+        while (sent < most && writable(peer_, kPatienceMs)) {
+            const size_t from = sent % bytes.size();
+            const ssize_t count =
+                send(peer_, bytes.data() + from, bytes.size() - from, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count < 0 && errno != EAGAIN) break;
+            if (count > 0) sent += static_cast<size_t>(count);
+        }
+        return sent;
+    }
     bool isQuiet() const { return !readable(peer_, 20); }
     bool seesTheEnd() const { return readable(peer_, kPatienceMs) && read(1).empty(); }
 
@@ -83,6 +98,10 @@ public:
 private:
     static bool readable(int descriptor, int limitMs) {
         pollfd watched{descriptor, POLLIN, 0};
+        return poll(&watched, 1, limitMs) > 0;
+    }
+    static bool writable(int descriptor, int limitMs) {
+        pollfd watched{descriptor, POLLOUT, 0};
         return poll(&watched, 1, limitMs) > 0;
     }
 

@@ -118,6 +118,23 @@ TEST_F(Messages, ARequestIsAcceptedOrSilentlyRefusedByItsOwnRow) {
     EXPECT_EQ(sprites(kAddFriend).size(), 1U);
 }
 
+TEST_F(Messages, ARowAnswersItsOwnRequestAfterTheFullListHasForgottenOlderOnes) {
+    enterLobby();
+    for (int i = 0; i < 2; ++i) addRequest(9'000'000 + i, "旧友", FRIEND_MSG_I_AGREED);
+    arrives(0, request::askFriend(me()));
+    for (int i = 2; i < 99; ++i) addRequest(9'000'000 + i, "旧友", FRIEND_MSG_I_AGREED);
+    open();
+    for (const int from : {1, 2}) arrives(from, request::askFriend(me()));
+    ASSERT_EQ(controlCenter().friendMessageInfos.size(), 100U);
+
+    tap(sprites(kAddFriend).at(0));
+    settle();
+    const FriendMessageInfo& first = *controlCenter().friendMessageInfos.front();
+    EXPECT_EQ(first.getRoleID(), other(0));
+    EXPECT_EQ(first.getStatus(), FRIEND_MSG_I_AGREED);
+    EXPECT_EQ(friendTypeOf(0), FRIEND_YES);
+}
+
 TEST_F(Messages, RefusingARepeatedRequestDoesNotEndTheFriendship) {
     enterLobby();
     arrives(0, request::askFriend(me()));

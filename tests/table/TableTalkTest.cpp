@@ -153,6 +153,15 @@ TEST_F(TableTalk, TheDraftOutlastsThePanelAndTheHistoryListsTheOthers) {
     EXPECT_FALSE(shows("大家好"));
 }
 
+TEST_F(TableTalk, TheHistoryKeepsTheNewestHundredLines) {
+    joinFour();
+    for (int line = 1; line <= 130; ++line) says(1, "第" + std::to_string(line) + "句");
+    const auto& history = table()->tableChatList;
+    ASSERT_EQ(history.size(), 100U);
+    EXPECT_EQ(history.front().text, "第31句");
+    EXPECT_EQ(history.back().text, "第130句");
+}
+
 TEST_F(TableTalk, APropFliesToItsTargetButAGunStays) {
     joinFour();
     openGifts(3);

@@ -33,6 +33,7 @@ struct Request {
     std::string tag;
     int connectTimeoutSeconds = 30;
     int stallTimeoutSeconds = 20;   ///< A connected server that stays silent this long is given up.
+    int totalTimeoutSeconds = 0;    ///< A transfer that takes longer fails; 0 for no limit.
     size_t maxBodyBytes = 8 << 20;  ///< A longer reply is a failure.
     Ref<Object> target;             ///< Kept alive until the callback has run.
     std::function<void(const Response&)> callback;

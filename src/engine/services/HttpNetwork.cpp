@@ -36,6 +36,7 @@ public:
                    request.tag,
                    request.connectTimeoutSeconds,
                    request.stallTimeoutSeconds,
+                   request.totalTimeoutSeconds,
                    request.maxBodyBytes},
           noProxy_(hostsWithoutProxy()),
           channel_(std::move(channel)) {}
@@ -92,6 +93,7 @@ private:
         set(CURLOPT_CONNECTTIMEOUT, long{request_.connectTimeoutSeconds});
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, long{request_.stallTimeoutSeconds});
+        set(CURLOPT_TIMEOUT, long{request_.totalTimeoutSeconds});
         set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.maxBodyBytes));
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // or giving up a transfer would wait for its name look-up

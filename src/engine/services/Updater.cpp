@@ -35,6 +35,7 @@ public:
         if (std::exchange(busy_, true)) return;
         http::send({.url = options_.versionUrl,
                     .connectTimeoutSeconds = options_.connectTimeoutSeconds,
+                    .totalTimeoutSeconds = options_.transferTimeLimitSeconds,
                     .maxBodyBytes = kMaxVersionBytes,
                     .callback = whileAlive(&Run::versionArrived)});
     }
@@ -54,6 +55,7 @@ private:
         if (!files::createFolders(options_.storagePath)) return fail(Error::CreateFile);
         http::send({.url = options_.packageUrl,
                     .connectTimeoutSeconds = options_.connectTimeoutSeconds,
+                    .totalTimeoutSeconds = options_.transferTimeLimitSeconds,
                     .maxBodyBytes = kMaxPackageBytes,
                     .callback = whileAlive(&Run::packageArrived),
                     .onProgress = whileAlive(&Run::progressed)});

@@ -24,6 +24,9 @@ public:
         std::function<void(int percent)> onProgress;
         std::function<void()> onSuccess;
         std::function<void(Error)> onError;
+        /// A version file or package still arriving this long after its download began is a network error;
+        /// 0 for no limit.
+        int transferTimeLimitSeconds = 0;
     };
 
     explicit Updater(Options options);

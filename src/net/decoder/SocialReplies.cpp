@@ -6,11 +6,13 @@ namespace jinhua::decoder {
 namespace {
 
 template <class Notice>
-Notice& addNotice(std::vector<engine::Ref<Notice>>& notices, int64_t id, const std::string& name) {
-    Notice& notice = *notices.emplace_back(Notice::create());
-    notice.setRoleID(id);
-    notice.setRoleName(name);
-    return notice;
+Notice& addNotice(std::vector<engine::Ref<Notice>>& notices, int64_t id, const std::string& name,
+                  ControlCenter& model) {
+    const engine::Ref<Notice> notice = notices.emplace_back(Notice::create());
+    notice->setRoleID(id);
+    notice->setRoleName(name);
+    model.forgetOldMessages();
+    return *notice;
 }
 
 Reply lackMoney() {
@@ -68,7 +70,7 @@ Reply likeReceived(const MessageReader& in, ControlCenter& model) {
     const std::string name = CCUtil::changeName(in.text(13, kNameWidth));
     const int64_t id = in.i64(53);
     model.zan = clampToInt(int64_t{model.zan} + in.u32(61));
-    addNotice(model.zanMessageInfos, id, name);
+    addNotice(model.zanMessageInfos, id, name, model);
     model.addTip(id, name, "赞了你", TIP_PLAIN);
     return posted();
 }
@@ -105,7 +107,8 @@ Reply friendRequestSent(const MessageReader&, ControlCenter& model) {
     if (!role) return std::nullopt;
     role->setFriendType(FRIEND_ASKED_BY_ME);
     model.addTip(model.reqQjwyid, "我", "向" + role->getName() + "发送了好友请求", TIP_PLAIN);
-    addNotice(model.friendMessageInfos, model.reqQjwyid, role->getName()).setStatus(FRIEND_MSG_I_ASKED);
+    addNotice(model.friendMessageInfos, model.reqQjwyid, role->getName(), model)
+        .setStatus(FRIEND_MSG_I_ASKED);
     return Dictionary{{"friendInfo", role}};
 }
 
@@ -143,7 +146,7 @@ Reply friendRequestReceived(const MessageReader& in, ControlCenter& model) {
     if (!model.getRoleInfoByID(id)) knownOrNewRole(id, model).setName(name);
     RoleInfo* role = model.getRoleInfoByID(id);
     role->setFriendType(FRIEND_ASKED_BY_OTHER);
-    addNotice(model.friendMessageInfos, id, displayName).setStatus(FRIEND_MSG_ASKED);
+    addNotice(model.friendMessageInfos, id, displayName, model).setStatus(FRIEND_MSG_ASKED);
     model.addTip(id, displayName, "向你发送了好友申请", TIP_FRIEND_REQUEST);
     return Dictionary{{"friendInfo", role}};
 }
@@ -156,7 +159,8 @@ Reply friendAgreed(const MessageReader& in, ControlCenter& model) {
         return std::nullopt;
     }
     role->setFriendType(FRIEND_YES);
-    addNotice(model.friendMessageInfos, role->getQjwyid(), role->getName()).setStatus(FRIEND_MSG_AGREED);
+    addNotice(model.friendMessageInfos, role->getQjwyid(), role->getName(), model)
+        .setStatus(FRIEND_MSG_AGREED);
     model.addTip(role->getQjwyid(), role->getName(), "同意我加他为好友", TIP_PLAIN);
     return aboutRole(role);
 }
@@ -200,7 +204,7 @@ Reply giftPush(const MessageReader& in, ControlCenter& model) {
     if (receiverId == model.qjwyid) {
         increment(model.giftCounts[gift]);
         model.totalGiftPrice = model.getGiftsValue(model.giftCounts);
-        addNotice(model.giftMessageInfos, giverId, giverName);
+        addNotice(model.giftMessageInfos, giverId, giverName, model);
         model.addTip(giverId, giverName, "给你送了礼物", TIP_PLAIN);
     } else {
         countGift(receiverId, gift, model);

@@ -155,7 +155,7 @@ private:
 
     float timer60_ = 0;
     float timer120_ = 0;
-    int messagesSeen_ = 0;  ///< how many there were when the message centre was last opened
+    int messagesSeen_ = 0;  ///< how many had come when the message centre was last opened
     bool claimAllPending_ = false;
 };
 

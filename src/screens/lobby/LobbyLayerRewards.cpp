@@ -104,8 +104,10 @@ int LobbyLayer::MessageCount() {
     const ControlCenter& model = controlCenter();
     const auto total = static_cast<int>(model.friendMessageInfos.size() + model.zanMessageInfos.size() +
                                         model.giftMessageInfos.size() + model.systemMessageInfos.size());
-    if (total > messagesSeen_) setBadge(TAG_MESSAGES_BUTTON, total);
-    return total;
+    // Full lists forget a message for each new one, so the count of all that ever came tells what is new.
+    const int received = total + model.forgottenMessages;
+    if (received > messagesSeen_) setBadge(TAG_MESSAGES_BUTTON, total);
+    return received;
 }
 
 int LobbyLayer::TaskCount() {

@@ -19,6 +19,8 @@ constexpr size_t kLongestVersionName = 32;
 constexpr size_t kLongestVersionDetail = 4096;
 // The player is kept waiting meanwhile, so a server that does not answer is soon given up.
 constexpr float kVersionPatienceSeconds = 5;
+// Nor does a slow package keep the player from the game: the next launch tries again.
+constexpr int kPackagePatienceSeconds = 60;
 
 std::string updateUrl(const std::string& file) {
     return format("%s/androidAppVersion/%s/%s", settings().servers.updateUrl, kProductCode, file);
@@ -98,6 +100,7 @@ void PrepareLayer::startUpdate() {
             .onProgress = [this](int percent) { onProgress(percent); },
             .onSuccess = [this] { onSuccess(); },
             .onError = [this](Updater::Error error) { onError(error); },
+            .transferTimeLimitSeconds = kPackagePatienceSeconds,
         });
     }
     assetsManager_->update();

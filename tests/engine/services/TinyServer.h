@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -16,9 +18,12 @@ namespace support {
 
 /// A web server on a free port that answers each path with literal bytes, then hangs up.
 /// A path that it does not know gets no answer at all: the connection just stays open.
+/// The replies to the `trickled` paths go out a byte at a time, 30 bytes a second, holding up the others.
 class TinyServer {
 public:
-    explicit TinyServer(std::map<std::string, std::string> replies) : replies_(std::move(replies)) {
+    explicit TinyServer(std::map<std::string, std::string> replies,
+                        std::map<std::string, std::string> trickled = {})
+        : replies_(std::move(replies)), trickled_(std::move(trickled)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         auto* plain = reinterpret_cast<sockaddr*>(&address);
@@ -28,6 +33,7 @@ public:
         thread_ = std::thread([this] { serve(); });
     }
     ~TinyServer() {
+        stopping_ = true;
         shutdown(listener_, SHUT_RDWR);
         thread_.join();
         close(listener_);
@@ -73,7 +79,12 @@ private:
         for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0;) {
             const std::string request = receive(connection);
             const size_t start = request.find(' ') + 1;
-            const auto reply = replies_.find(request.substr(start, request.find(' ', start) - start));
+            const std::string path = request.substr(start, request.find(' ', start) - start);
+            if (const auto slow = trickled_.find(path); slow != trickled_.end()) {
+                trickle(connection, slow->second);
+                continue;
+            }
+            const auto reply = replies_.find(path);
             if (reply == replies_.end()) {
                 stalled.push_back(connection);
                 continue;
@@ -84,7 +95,18 @@ private:
         for (const int connection : stalled) close(connection);
     }
 
+    /// Until the client or this server gives up.
+    void trickle(int connection, const std::string& reply) const {
+        for (const char byte : reply) {
+            if (stopping_ || send(connection, &byte, 1, MSG_NOSIGNAL) != 1) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(33));
+        }
+        close(connection);
+    }
+
     const std::map<std::string, std::string> replies_;
+    const std::map<std::string, std::string> trickled_;
+    std::atomic<bool> stopping_ = false;
     const int listener_ = socket(AF_INET, SOCK_STREAM, 0);
     int port_ = 0;
     mutable std::mutex mutex_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/services/Files.h"
+#include "engine/services/TinyServer.h"
 #include "engine/services/Unzip.h"
 #include "engine/services/UserDefault.h"
 #include "support/basics/FakeHttp.h"
@@ -125,6 +126,32 @@ TEST_F(UpdaterTest, NothingIsCalledBackOnceTheUpdaterIsGone) {
         runFrames(4);
     }
     EXPECT_EQ(web.sent("/package").size(), 2u);
+}
+
+TEST(UpdaterOverTheNetwork, APackageThatTricklesInFailsAtTheTimeLimit) {
+    const support::TempDir dir;
+    userDefault::open(dir.path("store"));
+    const support::TinyServer server({{"/version", support::TinyServer::ok("2.0.0")}},
+                                     {{"/package", support::TinyServer::ok(zipOf({{"version/game.apk"}}))}});
+    std::string outcome;
+    Updater updater(
+        {.packageUrl = server.url("/package"),
+         .versionUrl = server.url("/version"),
+         .storagePath = dir.path("game"),
+         .onSuccess = [&] { outcome = "success"; },
+         .onError = [&](Updater::Error error) { outcome = format("error %d", static_cast<int>(error)); },
+         .transferTimeLimitSeconds = 1});
+    const auto start = std::chrono::steady_clock::now();
+    updater.update();
+    while (outcome.empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        http::waitUntilIdle(0.01);
+        runScheduler(0);
+    }
+    EXPECT_EQ(outcome, "error 1");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(Updater::storedVersion(), "1.0.0");
+    userDefault::close();
+    http::shutdown();
 }
 
 }  // namespace

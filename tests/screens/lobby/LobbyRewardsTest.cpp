@@ -131,6 +131,17 @@ TEST_F(LobbyRewards, BadgesCountWhatWaits) {
     settle();
     layer().MessageCount();
     EXPECT_EQ(badgeOn(TAG_MESSAGES_BUTTON), std::to_string(seen + 1));
+
+    // A full list forgets its oldest message for each new one, which still counts as news.
+    auto& likes = controlCenter().zanMessageInfos;
+    likes.resize(100, likes.back());
+    tapPicture("xinxi_norm.png");
+    layer().removeChild(TAG_LOBBY_MESSAGE_CENTER);
+    server().sendAs(server().computerPlayers()[1], server::request::like(controlCenter().qjwyid));
+    settle();
+    ASSERT_EQ(likes.size(), 100u);
+    layer().MessageCount();
+    EXPECT_EQ(badgeOn(TAG_MESSAGES_BUTTON), std::to_string(seen + 100));
 }
 
 TEST_F(LobbyRewards, ARedeemCodeIsAnsweredByAToast) {
