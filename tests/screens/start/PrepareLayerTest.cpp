@@ -1,6 +1,7 @@
 #include "screens/start/PrepareLayer.h"
 
 #include "screens/lobby/LobbyLayer.h"
+#include "screens/start/LoginLayer.h"
 #include "support/basics/FakeHttp.h"
 #include "support/game/Game.h"
 
@@ -63,16 +64,48 @@ TEST_F(StartUp, ASpinnerThatNothingAnswersEndsInTheReconnectPanel) {
     EXPECT_TRUE(shows("您当前的网络异常，请重新连接"));
 }
 
-TEST_F(StartUp, AFailedStepShowsItsToastAndStopsTheChain) {
-    for (const int step : {MSG_IP_AND_PORT, MSG_GAME_SERVER_LOGIN}) {
-        replaceNext(step, Wire::status(step, RESULT_SERVER_FULL));
+TEST_F(StartUp, EveryStopOfTheChainLeadsToALoginOrAReconnect) {
+    constexpr const char* kQuitAndRestart = "登陆失败，请退出游戏重登！";
+    constexpr const char* kTryAgain = "登陆失败，请重试";
+    struct Case {
+        Wire reply;
+        const char* toast;
+        bool toLoginScreen;
+    };
+    const Case cases[] = {
+        {Wire::status(MSG_IP_AND_PORT, RESULT_SERVER_FULL), kQuitAndRestart, false},
+        {Wire(MSG_IP_AND_PORT, 20), kQuitAndRestart, false},
+        {Wire::status(MSG_MASTER_SERVER_LOGIN, RESULT_WRONG_PASSWORD), "您的账号密码输入有误", true},
+        {Wire::status(MSG_MASTER_SERVER_LOGIN, RESULT_ACCOUNT_FROZEN), "您的账号已被冻结", true},
+        {Wire::status(MSG_MASTER_SERVER_LOGIN, RESULT_TOO_MANY_ACCOUNTS), "您的注册数量已达到最大", true},
+        {Wire::status(MSG_MASTER_SERVER_LOGIN, RESULT_SERVER_FULL), kTryAgain, true},
+        {Wire(MSG_MASTER_SERVER_LOGIN, 200), kTryAgain, true},
+        {Wire::status(MSG_GAME_SERVER_LOGIN, RESULT_WRONG_PASSWORD), kQuitAndRestart, false},
+        {Wire::status(MSG_GAME_SERVER_LOGIN, RESULT_STILL_ONLINE), kQuitAndRestart, false},
+        {Wire(MSG_GAME_SERVER_LOGIN, 595), kQuitAndRestart, false},
+        {Wire::status(MSG_SSC_INFO, RESULT_OK), kQuitAndRestart, false},
+        {Wire(MSG_SSC_INFO, 50).i32(30, -2), kQuitAndRestart, false},
+        {Wire::status(MSG_PACKAGES, RESULT_SERVER_FULL), kQuitAndRestart, false},
+        {Wire(MSG_PACKAGES, 13 + 12), kQuitAndRestart, false},
+    };
+    for (const auto& [reply, toast, toLoginScreen] : cases) {
+        SCOPED_TRACE(testing::Message() << "reply " << reply.code() << " of " << reply.size() << " bytes");
+        replaceNext(reply.code(), reply);
         launch();
-        wait(3);
-        EXPECT_TRUE(shows("登陆失败，请退出游戏重登！")) << step;
-        screenshot("start-up-failed");
-        wait(5);
-        EXPECT_FALSE(shows("登陆失败"));
-        EXPECT_NE(find<PrepareLayer>(), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return label(toast); }, 10));
+        if (reply.code() == MSG_IP_AND_PORT) screenshot("start-up-failed");
+        wait(4.9f);
+        EXPECT_TRUE(shows(toast));
+        EXPECT_FALSE(label("您当前的网络异常"));
+        if (toLoginScreen) {
+            EXPECT_NE(waitFor<LoginLayer>(1), nullptr);
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([this] { return label("您当前的网络异常，请重新连接"); }, 1));
+        ASSERT_NE(waitFor<PrepareLayer>(1), nullptr);
+        EXPECT_FALSE(label(toast));
+        tapPicture("tishimianban_anniu_4.png");
+        EXPECT_NE(waitFor<LobbyLayer>(), nullptr);
     }
 }
 
