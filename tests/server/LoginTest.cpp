@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -120,6 +121,20 @@ TEST_F(LoginTest, PasswordsAreStoredSalted) {
     EXPECT_NE(file.str().find("player1"), std::string::npos);
     EXPECT_EQ(file.str().find("secret-1"), std::string::npos);
     EXPECT_EQ(file.str().find(md5Hex("secret-1")), std::string::npos);
+}
+
+TEST_F(LoginTest, OnlyTheOwnerCanReadTheDatabase) {
+    constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    const std::string files[] = {options.dataDir + "/server.db", options.dataDir + "/server.db-wal"};
+    for (int run = 0; run < 2; ++run) {
+        loginGuest("phone");
+        for (const std::string& file : files) {
+            EXPECT_EQ(std::filesystem::status(file).permissions(), kOwnerOnly) << file << " in run " << run;
+            std::filesystem::permissions(file, std::filesystem::perms::others_read,
+                                         std::filesystem::perm_options::add);
+        }
+        restart();
+    }
 }
 
 TEST_F(LoginTest, TheBuiltInGuestAccountLeadsToTheDevicesGuest) {
