@@ -77,9 +77,25 @@ TEST_F(LoginTest, ASessionKeyOpensOnlyItsOwnAccountOnceAndNotForLong) {
     const std::string old = keyFor("phone");
     jump(600);
     EXPECT_EQ(refusal(old, "phone"), 4);
+}
 
-    const TestClient online = loginGuest("phone");
-    EXPECT_EQ(refusal(keyFor("phone"), "phone"), 10);
+TEST_F(LoginTest, TheNewestLoginOfAnAccountWinsAndTheOlderConnectionIsClosed) {
+    registerAccount("tablet", "player1", "secret-1");
+    const std::function<TestClient()> logins[] = {[&] { return loginGuest("phone"); },
+                                                  [&] { return loginAccount("player1", "secret-1"); }};
+    for (const auto& login : logins) {
+        TestClient older = login();
+        TestClient newer = login();
+        EXPECT_EQ(newer.id, older.id);
+        server->poll();
+        EXPECT_TRUE(older.closedByServer());
+        EXPECT_EQ(newer.ask(MSG_HEART_BREAK).size(), 13U);
+
+        TestClient newest = login();
+        newer.disconnect();  // the end of an older connection leaves the newest online
+        EXPECT_EQ(newest.ask(MSG_HEART_BREAK).size(), 13U);
+        EXPECT_FALSE(newest.closedByServer());
+    }
 }
 
 TEST_F(LoginTest, RegisteringKeepsTheGuestsCoinsAndGuardsThemWithAPassword) {

@@ -1,14 +1,65 @@
 #include "screens/start/PrepareLayer.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "screens/lobby/LobbyLayer.h"
 #include "screens/start/LoginLayer.h"
 #include "support/basics/FakeHttp.h"
 #include "support/game/Game.h"
+#include "toolkit/BaseUtil.h"
 
 namespace jinhua::test {
 namespace {
 
-using StartUp = Game;
+class StartUp : public Game {
+protected:
+    ~StartUp() override {
+        if (socket_ >= 0) ::close(socket_);
+    }
+
+    /// Logs the device's guest in on a connection of its own, as a second start on the same device would.
+    /// True once the game server has sent the login record.
+    bool logInElsewhere() {
+        const auto exchange = [this](uint16_t port, const server::Writer& request, size_t replySize) {
+            reconnect();
+            sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+            std::string reply;
+            if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return reply;
+            const std::string bytes = request.bytes();
+            ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            (void)waitUntil(
+                [&] {
+                    char chunk[1024];
+                    ssize_t count = 0;
+                    while ((count = ::recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT)) > 0)
+                        reply.append(chunk, count);
+                    return reply.size() >= replySize || count == 0;
+                },
+                5);
+            return reply;
+        };
+        const std::string device = BaseUtil::UUIDId();
+        const std::string ticket =
+            exchange(server().ports().master,
+                     server::Writer(server::MSG_MASTER_SERVER_LOGIN, 201).text(127, 40, device), 201);
+        if (ticket.size() != 201) return false;
+        const std::string key = ticket.substr(82, 45);
+        const server::Writer login = server::Writer(server::MSG_GAME_SERVER_LOGIN, 171)
+                                         .text(82, 45, key.c_str())
+                                         .text(127, 40, device);
+        return exchange(server().ports().game, login, 596).size() == 596;
+    }
+
+private:
+    void reconnect() {
+        if (socket_ >= 0) ::close(socket_);
+        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    }
+
+    int socket_ = -1;
+};
 
 TEST_F(StartUp, AFirstLaunchReachesTheLobbyAsAGuest) {
     launch();
@@ -62,6 +113,15 @@ TEST_F(StartUp, ASpinnerThatNothingAnswersEndsInTheReconnectPanel) {
     controlCenter().send({MSG_IP_AND_PORT}, true);  // the master server has no heartbeat
     EXPECT_TRUE(waitUntil([this] { return find<PrepareLayer>(); }, 90));
     EXPECT_TRUE(shows("您当前的网络异常，请重新连接"));
+}
+
+TEST_F(StartUp, ALoginElsewhereEndsThisOneWithALostLink) {
+    enterLobby();
+    ASSERT_TRUE(logInElsewhere());
+    ASSERT_TRUE(waitUntil([this] { return label("您当前的网络异常，请重新连接"); }, 90));
+    ASSERT_NE(waitFor<PrepareLayer>(), nullptr);
+    tapPicture("tishimianban_anniu_4.png");
+    EXPECT_NE(waitFor<LobbyLayer>(), nullptr);
 }
 
 TEST_F(StartUp, EveryStopOfTheChainLeadsToALoginOrAReconnect) {
