@@ -73,10 +73,13 @@ void Logins::masterLogin(Connection& connection, const Reader& in) {
 
 void Logins::gameLogin(Connection& connection, const Reader& in) {
     Account* player = redeem(in.text(82, 45), in.text(17, 65), in.text(127, 40));
-    if (!player || world_.isOnline(*player)) {
+    if (!player || player->computer) {
         connection.send(statusMessage(MSG_GAME_SERVER_LOGIN, player ? kAlreadyOnline : kBadSessionKey));
         return;
     }
+    // The newest login wins. An older connection is most often what a crashed client left, and its heartbeat
+    // would keep the player out for more than a minute.
+    world_.logOut(*player);
     renewDay(player->daily, world_.today());
     world_.events().loggingIn(*player);
     world_.logIn(connection, *player);

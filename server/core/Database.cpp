@@ -1,6 +1,9 @@
 #include "server/core/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -20,6 +23,18 @@ SqlRow readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// The database holds password hashes and device ids. SQLite gives its journal the mode of the database, so
+/// the database is made for the owner alone before SQLite first opens it; one left by an older server, and
+/// its journal, are closed to others as well.
+void keepForTheOwner(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file >= 0) {
+        ::fchmod(file, 0600);
+        ::close(file);
+    }
+    for (const char* journal : {"-wal", "-shm", "-journal"}) ::chmod((path + journal).c_str(), 0600);
+}
+
 }  // namespace
 
 Database::~Database() {
@@ -28,6 +43,7 @@ Database::~Database() {
 }
 
 std::optional<std::string> Database::open(const std::string& path, bool syncToDisk) {
+    if (!path.empty()) keepForTheOwner(path);
     // The file stays locked: the accounts live in memory, so a second server would overwrite this one's.
     const std::string setup =
         std::string("PRAGMA synchronous=") + (syncToDisk ? "NORMAL" : "OFF") +

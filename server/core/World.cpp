@@ -88,11 +88,19 @@ void World::logIn(Connection& connection, Account& player) {
     log("player " + std::to_string(player.id) + " logged in");
 }
 
+void World::logOut(Account& player) {
+    const auto found = connections_.find(player.id);
+    if (found == connections_.end()) return;
+    Connection& connection = *found->second;
+    connection.player = nullptr;
+    connection.closing = true;
+    connections_.erase(found);
+    log("player " + std::to_string(player.id) + " left");
+    events_.loggedOut(player);
+}
+
 void World::onClosed(Connection& connection) {
-    if (!connection.player) return;
-    connections_.erase(connection.player->id);
-    log("player " + std::to_string(connection.player->id) + " left");
-    events_.loggedOut(*connection.player);
+    if (connection.player) logOut(*connection.player);
 }
 
 std::vector<Account*> World::onlinePeople() const {

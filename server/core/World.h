@@ -60,6 +60,9 @@ public:
 
     /// Makes `connection` the player's. It must be a stranger's, and the player offline.
     void logIn(Connection& connection, Account& player);
+    /// Takes the player offline, if a connection is the player's, and closes it once the current step is
+    /// over.
+    void logOut(Account& player);
     /// Computer players always are.
     bool isOnline(const Account& player) const { return player.computer || connections_.contains(player.id); }
     /// The people who are connected, in the order of their ids.

@@ -165,12 +165,6 @@ void setUserPassword(const std::string& password) {
     userDefault::flush();
 }
 
-void setUserPasswordForThisRun(const std::string& password) {
-    userDefault::erase(kUserPasswordKey);
-    userDefault::flush();
-    userDefault::setForThisRun(kUserPasswordKey, password);
-}
-
 int getRegisterType() {
     return userDefault::getInt(kRegisterTypeKey);
 }

@@ -69,8 +69,6 @@ void setUserName(const std::string& name);
 std::string getUserPassword();
 /// Stores the password, enciphered.
 void setUserPassword(const std::string& password);
-/// Removes the stored password; `getUserPassword` gives this one until the application ends.
-void setUserPasswordForThisRun(const std::string& password);
 
 /// 1 once an account was registered on this device.
 int getRegisterType();

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -76,9 +77,25 @@ TEST_F(LoginTest, ASessionKeyOpensOnlyItsOwnAccountOnceAndNotForLong) {
     const std::string old = keyFor("phone");
     jump(600);
     EXPECT_EQ(refusal(old, "phone"), 4);
+}
 
-    const TestClient online = loginGuest("phone");
-    EXPECT_EQ(refusal(keyFor("phone"), "phone"), 10);
+TEST_F(LoginTest, TheNewestLoginOfAnAccountWinsAndTheOlderConnectionIsClosed) {
+    registerAccount("tablet", "player1", "secret-1");
+    const std::function<TestClient()> logins[] = {[&] { return loginGuest("phone"); },
+                                                  [&] { return loginAccount("player1", "secret-1"); }};
+    for (const auto& login : logins) {
+        TestClient older = login();
+        TestClient newer = login();
+        EXPECT_EQ(newer.id, older.id);
+        server->poll();
+        EXPECT_TRUE(older.closedByServer());
+        EXPECT_EQ(newer.ask(MSG_HEART_BREAK).size(), 13U);
+
+        TestClient newest = login();
+        newer.disconnect();  // the end of an older connection leaves the newest online
+        EXPECT_EQ(newest.ask(MSG_HEART_BREAK).size(), 13U);
+        EXPECT_FALSE(newest.closedByServer());
+    }
 }
 
 TEST_F(LoginTest, RegisteringKeepsTheGuestsCoinsAndGuardsThemWithAPassword) {
@@ -120,6 +137,20 @@ TEST_F(LoginTest, PasswordsAreStoredSalted) {
     EXPECT_NE(file.str().find("player1"), std::string::npos);
     EXPECT_EQ(file.str().find("secret-1"), std::string::npos);
     EXPECT_EQ(file.str().find(md5Hex("secret-1")), std::string::npos);
+}
+
+TEST_F(LoginTest, OnlyTheOwnerCanReadTheDatabase) {
+    constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    const std::string files[] = {options.dataDir + "/server.db", options.dataDir + "/server.db-wal"};
+    for (int run = 0; run < 2; ++run) {
+        loginGuest("phone");
+        for (const std::string& file : files) {
+            EXPECT_EQ(std::filesystem::status(file).permissions(), kOwnerOnly) << file << " in run " << run;
+            std::filesystem::permissions(file, std::filesystem::perms::others_read,
+                                         std::filesystem::perm_options::add);
+        }
+        restart();
+    }
 }
 
 TEST_F(LoginTest, TheBuiltInGuestAccountLeadsToTheDevicesGuest) {

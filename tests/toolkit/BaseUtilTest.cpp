@@ -110,20 +110,6 @@ TEST_F(BaseUtilOnADeviceTest, EverySetterReachesTheDiskAtOnce) {
               std::tuple("lee", "hunter2", 1, 3, true));
 }
 
-TEST_F(BaseUtilOnADeviceTest, APasswordForThisRunReplacesTheStoredOneAndEndsWithTheRun) {
-    setUserPassword("old");
-    setUserPasswordForThisRun("brief");
-    setUserName("lee");
-    EXPECT_EQ(getUserPassword(), "brief");
-    EXPECT_EQ(onDisk().find("UserPassword"), std::string::npos);
-    restart();
-    EXPECT_EQ(getUserPassword(), "");
-
-    setUserPasswordForThisRun("brief");
-    setUserPassword("kept");
-    EXPECT_EQ(getUserPassword(), "kept");
-}
-
 TEST_F(BaseUtilOnADeviceTest, DeviceIdsAreCutAndTheGuestIdIsAskedForOnce) {
     java.answers["GetAndroidUUID"] = std::string(50, 'u');
     EXPECT_EQ(UUIDId(), std::string(39, 'u'));

@@ -1,13 +1,16 @@
 #include "engine/services/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/Format.h"
 #include "engine/services/DataHome.h"
@@ -69,6 +72,24 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
+/// What follows the process id and the serial number in a draft's name.
+constexpr const char* kDraftEnd = ".part";
+
+/// The process id in a draft's name without the file's own: "<pid>-<serial>.part".
+std::optional<pid_t> draftWriter(std::string_view rest) {
+    const size_t dash = rest.find('-');
+    if (dash == rest.npos) return std::nullopt;
+    const char* const end = rest.data() + dash;
+    pid_t pid = 0;
+    const auto [stop, fault] = std::from_chars(rest.data(), end, pid);
+    if (fault != std::errc() || stop != end || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+bool isRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 void setAssetsDir(const std::string& dir) {
@@ -116,7 +137,7 @@ std::optional<std::string> read(const std::string& name) {
 
 bool write(const std::string& path, std::string_view bytes, Access access) {
     static std::atomic<unsigned> serial;
-    const std::string draft = format("%s.%d-%u.part", path, ::getpid(), serial++);
+    const std::string draft = format("%s.%d-%u%s", path, ::getpid(), serial++, kDraftEnd);
     const bool personal = access == Access::OwnerOnly;
 
     ::unlink(draft.c_str());  // left by a killed run that had the same process id
@@ -126,6 +147,18 @@ bool write(const std::string& path, std::string_view bytes, Access access) {
     if (writeAll(file, bytes) && (!personal || ::fdatasync(file) == 0) && rename(draft, path)) return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+void removeStaleDrafts(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(kDraftEnd)) continue;
+        const std::optional<pid_t> writer = draftWriter(std::string_view(name).substr(prefix.size()));
+        if (writer && (*writer == ::getpid() || !isRunning(*writer))) remove(entry.path().string());
+    }
 }
 
 bool createFolders(const std::string& path) {

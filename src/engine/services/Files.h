@@ -34,6 +34,9 @@ enum class Access {
 
 /// Replaces the file in one step: even after a kill it holds either its old content or all of `bytes`.
 bool write(const std::string& path, std::string_view bytes, Access access = Access::Shared);
+/// Removes the drafts of `path` that `write` leaves when it is killed. Those of a writer that still runs are
+/// kept, unless it is this process, which must not be writing `path` meanwhile.
+void removeStaleDrafts(const std::string& path);
 /// Makes the folder and its missing parents; true when it is there afterwards.
 bool createFolders(const std::string& path);
 bool rename(const std::string& from, const std::string& to);

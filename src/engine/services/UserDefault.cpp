@@ -103,6 +103,8 @@ void open(const std::string& dir) {
     std::error_code error;
     store.dir = (std::filesystem::absolute(dir, error) / "").string();
     files::createFolders(store.dir);
+    // A draft that a kill left behind would stay for good, with the secrets that it holds.
+    for (const char* file : {kStoreFile, kKeyFile}) files::removeStaleDrafts(store.dir + file);
     store.secretKey = files::read(store.dir + kKeyFile).value_or("");
 
     const std::string path = store.dir + kStoreFile;

@@ -98,8 +98,10 @@ void LoginLayer::onAccountAccepted() {
     const Settings::Accounts& markers = settings().accounts;
     if (enteredName_ == markers.guestPasswordMarker && enteredPassword_ == markers.guestNameMarker) return;
 
+    // Whatever the toggle shows: a start without the password would send the name alone and be refused, and
+    // this device can neither register again nor change a password that it does not know.
     BaseUtil::setUserName(enteredName_);
-    (rememberPassword_ ? BaseUtil::setUserPassword : BaseUtil::setUserPasswordForThisRun)(enteredPassword_);
+    BaseUtil::setUserPassword(enteredPassword_);
 }
 
 void LoginLayer::onLoginFailed(Step step, int error) {

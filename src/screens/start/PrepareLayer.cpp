@@ -110,15 +110,22 @@ void PrepareLayer::reqIPAndPort() {
 
 void PrepareLayer::respIPAndPort(const Value& reply) {
     if (!reply.contains("error")) return reqMasterServerLogin(LoginIdentity::stored(), false);
-    unschedule("loginOverdue");
-    reminderWordShowForOneSecond(kLoginFailed);
+    stopLogin();
 }
 
 void PrepareLayer::onLoginFailed(Step step, int error) {
+    if (step != Step::MasterLogin) return stopLogin();
     unschedule("loginOverdue");
-    if (step != Step::MasterLogin) return reminderWordShowForOneSecond(kLoginFailed);
     reminderWordShowForOneSecond(refusalText(error));
     scheduleOnce("gotoLogin", 5.0f, [] { SceneManage::SWitchToScene(SCENE_LOGIN, ANIM_FADE, 0.5f); });
+}
+
+void PrepareLayer::stopLogin() {
+    reminderWordShowForOneSecond(kLoginFailed);
+    // Nothing else would come: once the toast is gone, the link is dropped, and the reconnect panel that this
+    // brings runs the chain again without a new start.
+    unschedule("loginOverdue");
+    scheduleOnce("loginOverdue", kToast.seconds, [] { socketClient().reconnect(); });
 }
 
 void PrepareLayer::onLoggedIn() {

@@ -47,6 +47,8 @@ private:
     void scheduleLogin(float seconds);
     void reqIPAndPort();
     void respIPAndPort(const engine::Value& reply);
+    /// After a step that failed, other than the account login.
+    void stopLogin();
     void onLoginFailed(Step step, int error) override;
     void onLoggedIn() override;
 

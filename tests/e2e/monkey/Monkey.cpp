@@ -11,7 +11,6 @@
 #include "screens/lobby/SetNameLayer.h"
 #include "server/social/Requests.h"
 #include "table/JHLayer.h"
-#include "toolkit/SceneManage.h"
 #include "toolkit/WaitingLayer.h"
 
 namespace jinhua::test {
@@ -229,8 +228,7 @@ void Monkey::endEvent(float seconds) {
     ++events_;
     frame(seconds);
     while (director().isSwitching()) frame(0.25f);
-    const bool toldToQuit = SceneManage::getSceneID() == SCENE_PREPARE && label("请退出游戏重登");
-    if (toldToQuit || director().hasEnded()) relaunch();
+    if (director().hasEnded()) relaunch();
     look();
 }
 

@@ -1,6 +1,11 @@
 #include "engine/services/UserDefault.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <span>
 
 #include "engine/services/Cipher.h"
 #include "engine/services/Files.h"
@@ -89,6 +94,30 @@ TEST_F(UserDefaultTest, ASecretNeedsThePrivateKeyOfItsInstallation) {
     setSecret("password", "new");
     restart();
     EXPECT_EQ(getSecret("password"), "new");
+}
+
+TEST_F(UserDefaultTest, OpeningClearsTheDraftsThatAKilledWriterLeft) {
+    setSecret("password", "hunter2");
+    close();
+    const pid_t killed = fork();
+    if (killed == 0) pause();
+    kill(killed, SIGKILL);
+    waitpid(killed, nullptr, 0);
+
+    const std::string dead = std::to_string(killed), own = std::to_string(getpid());
+    const std::string stale[] = {"user-defaults.txt." + dead + "-5.part",
+                                 "user-defaults.key." + dead + "-0.part",
+                                 "user-defaults.txt." + own + "-9.part"};
+    const std::string kept[] = {"user-defaults.txt.1-2.part", "user-defaults.txt.corrupt",
+                                "user-defaults.txt." + dead + ".part", "photo.png." + dead + "-1.part"};
+    for (const auto& names : {std::span<const std::string>(stale), std::span<const std::string>(kept)}) {
+        for (const std::string& name : names) dir.write("store/" + name, files::read(storeFile).value());
+    }
+    restart();
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir.path("store/" + name))) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir.path("store/" + name))) << name;
+    EXPECT_EQ(getSecret("password"), "hunter2");
+    EXPECT_TRUE(fs::exists(keyFile));
 }
 
 }  // namespace

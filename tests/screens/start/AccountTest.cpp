@@ -1,3 +1,4 @@
+#include "engine/services/Files.h"
 #include "screens/lobby/LobbyLayer.h"
 #include "screens/start/AccountForm.h"
 #include "screens/start/ChangePassword.h"
@@ -123,7 +124,7 @@ TEST_F(Accounts, ARefusedRegistrationStaysAndARefusedLoginAfterItLeadsToTheLogin
     EXPECT_FALSE(engine::director().isSwitching());
 }
 
-TEST_F(Accounts, AWrongPasswordIsRefusedAndOneThatIsNotRememberedLastsOneRun) {
+TEST_F(Accounts, AWrongPasswordIsRefusedAndARightOneIsKeptWithTheToggleUnticked) {
     registerThenForgetThePassword();
     logIn("wrong-again");
     EXPECT_TRUE(shows("您的账号密码输入有误，请重新输入"));
@@ -131,12 +132,37 @@ TEST_F(Accounts, AWrongPasswordIsRefusedAndOneThatIsNotRememberedLastsOneRun) {
     screenshot("login-refused");
 
     tapPicture("txz_jizhumima.png");
+    EXPECT_NE(sprite("txz_jizhumima_down.png"), nullptr);
     logIn("secret1");
     ASSERT_NE(waitFor<LobbyLayer>(), nullptr);
-    EXPECT_EQ(BaseUtil::getUserPassword(), "secret1");
-    launch();
-    EXPECT_EQ(BaseUtil::getUserName(), "lee@example");
-    EXPECT_EQ(BaseUtil::getUserPassword(), "");
+    const auto store = engine::files::read(dataDir + "user-defaults.txt");
+    ASSERT_TRUE(store);
+    EXPECT_NE(store->find("UserPassword="), std::string::npos);
+    EXPECT_EQ(store->find("secret1"), std::string::npos);
+    launchToLobby();
+    EXPECT_TRUE(controlCenter().isAccountLogin);
+    EXPECT_EQ(sent(MSG_MASTER_SERVER_LOGIN).back().text(17, 65), "lee@example");
+}
+
+TEST_F(Accounts, ALoginThatStopsAfterTheAccountWasAcceptedCanBeTriedAgain) {
+    const Wire failures[] = {
+        Wire::status(MSG_GAME_SERVER_LOGIN, RESULT_WRONG_PASSWORD),
+        Wire(MSG_GAME_SERVER_LOGIN, 14 + 1),
+        Wire::status(MSG_SSC_INFO, RESULT_OK),
+        Wire::status(MSG_PACKAGES, RESULT_FAILED),
+    };
+    for (const Wire& failure : failures) {
+        SCOPED_TRACE(testing::Message()
+                     << "reply " << failure.code() << " of " << failure.size() << " bytes");
+        openLoginScreen();
+        replaceNext(failure.code(), failure);
+        tapPicture("denglujiemian_anniu_denglu.png");
+        settle();
+        EXPECT_TRUE(shows("登录失败，请重试"));
+        ASSERT_NE(waitFor<LoginLayer>(), nullptr);
+        tapPicture("denglujiemian_anniu_denglu.png");
+        EXPECT_NE(waitFor<LobbyLayer>(), nullptr);
+    }
 }
 
 TEST_F(Accounts, ThePasswordIsChangedOnlyWithTheOldOne) {
