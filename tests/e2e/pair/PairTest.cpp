@@ -11,6 +11,7 @@ using server::Account;
 constexpr const char* kAddFriend = "gerentarenziliao_anniu4.png";
 constexpr const char* kAgree = "xinxizhongxin_anniu_tongyi.png";
 constexpr const char* kClose = "guanbianniu.png";
+constexpr const char* kCloseProfile = "gerentarenziliao_guanbi.png";
 constexpr int kGiftPrice = 2000;
 
 class TwoPlayers : public Pair {
@@ -146,7 +147,7 @@ TEST_F(TwoPlayers, BecomeFriendsThroughTheBannerAndStayFriends) {
     touch(she, kAgree);
     she.ask(Order::WaitForTip, "答应了好友阿强的请求");
     he.ask(Order::WaitForTip, "同意我加他为好友");
-    touch(he, kClose);
+    touch(he, kCloseProfile);
 
     // Each profile now leads to the chat with the other.
     for (const auto& [player, otherSeat] : {std::pair{&he, 1}, std::pair{&she, 0}}) {
@@ -198,7 +199,7 @@ TEST_F(TwoPlayers, MeetBecomeFriendsMarryAndDivorce) {
     touch(she, kAgree);
     she.ask(Order::WaitForTip, "答应了好友阿强的请求");
     he.ask(Order::WaitForTip, "同意我加他为好友");
-    touch(he, "gerentarenziliao_guanbi.png");
+    touch(he, kCloseProfile);
     EXPECT_EQ(he.ask(Order::Figures), she.ask(Order::Figures));
     leaveTable(he);
     leaveTable(she);
