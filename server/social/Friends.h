@@ -15,6 +15,8 @@ public:
 
     /// Without asking either, and without telling their clients before they next fetch the list.
     void befriend(PlayerId one, PlayerId other);
+    /// As the database has them.
+    std::set<PlayerId> friendsOf(PlayerId id);
 
 private:
     void sendList(const Account& player, const Reader& in);
@@ -24,7 +26,6 @@ private:
 
     /// Why the two cannot become friends now, or `kOk`. `other` is null when offline.
     int obstacle(const Account& player, const Account* other);
-    std::set<PlayerId> friendsOf(PlayerId id);
 
     World& world_;
     /// Who has asked whom. A client refuses in silence, so a request stands until either player leaves.

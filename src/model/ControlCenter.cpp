@@ -175,6 +175,16 @@ std::vector<RoleInfo*> ControlCenter::getFriends() const {
     return friends;
 }
 
+std::optional<int> ControlCenter::friendRequestIndex(int64_t askerId) const {
+    for (int index = static_cast<int>(friendMessageInfos.size()) - 1; index >= 0; --index) {
+        const FriendMessageInfo& message = *friendMessageInfos[index];
+        const FriendMessageStatus status = message.getStatus();
+        if (message.getRoleID() == askerId && (status == FRIEND_MSG_ASKED || status == FRIEND_MSG_I_REFUSED))
+            return index;
+    }
+    return std::nullopt;
+}
+
 void ControlCenter::addTip(std::optional<int64_t> photoID, std::string aboutName, std::string tip, int type) {
     tipInfos.push_back({photoID, std::move(aboutName), std::move(tip), type});
     keepNewest(tipInfos, kKeptTips);

@@ -263,6 +263,9 @@ public:
     int getFriendNum() const;
     /// In the order of `roleInfos`.
     std::vector<RoleInfo*> getFriends() const;
+    /// Where that player's latest request for friendship is among `friendMessageInfos`, while this client has
+    /// not agreed to it: a local refusal tells the server nothing, so the request still stands there.
+    std::optional<int> friendRequestIndex(int64_t askerId) const;
     void addTip(std::optional<int64_t> photoID, std::string aboutName, std::string tip, int type);
     void addSystemMessage(std::string content);
     /// Each message list keeps its newest `kKeptMessages`; called after adding to one.

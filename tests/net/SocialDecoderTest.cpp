@@ -73,15 +73,29 @@ TEST_F(SocialDecoder, AskingToBeFriends) {
 }
 
 TEST_F(SocialDecoder, BeingAskedToBeFriends) {
+    EXPECT_EQ(receive(Wire(45, 61).i64(13, kAnn).text(21, "Ann")), "45 friendInfo=role6000000002");
     EXPECT_EQ(receive(Wire(45, 61).i64(13, kBob).text(21, "bob__0")), "45 friendInfo=role7000000003");
     EXPECT_EQ(lastTip(), "7000000003|游客bob|向你发送了好友申请|45");
-    for (int index : {-1, 1, 0}) {
-        EXPECT_EQ(model.getRoleInfoByID(kBob)->getFriendType(), 2);
-        ask(MSG_SELF_AGREE_FRIEND, {{"lzdqjwyid", kBob}, {"messageIndex", index}});
-        EXPECT_EQ(receive(textReply(32, "7000000003")), index == 0 ? "32" : "");
-    }
+    EXPECT_EQ(model.getRoleInfoByID(kBob)->getFriendType(), 2);
+    const auto statuses = [this] {
+        std::vector<int> all;
+        for (const auto& message : model.friendMessageInfos) all.push_back(message->getStatus());
+        return all;
+    };
+
+    // The answer names the new friend, whose own request is marked whatever place the client gave for it.
+    ask(MSG_SELF_AGREE_FRIEND, {{"lzdqjwyid", kBob}, {"messageIndex", 0}});
+    EXPECT_EQ(receive(textReply(32, "7000000003")), "32");
     EXPECT_EQ(lastTip(), "7000000003|我|答应了好友游客bob的请求|0");
-    EXPECT_TRUE(model.getFriendNum() == 1 && model.friendMessageInfos.at(0)->getStatus() == 3);
+    EXPECT_EQ(statuses(), (std::vector{1, 3}));
+
+    // A refusal stays on this client, so the server can still make the friendship; the record follows it.
+    model.friendMessageInfos[0]->setStatus(FRIEND_MSG_I_REFUSED);
+    ask(MSG_SELF_AGREE_FRIEND, {{"lzdqjwyid", kAnn}, {"messageIndex", -1}});
+    EXPECT_EQ(receive(textReply(32, "6000000002")), "32");
+    EXPECT_EQ(statuses(), (std::vector{3, 3}));
+    EXPECT_EQ(model.getFriendNum(), 2);
+    EXPECT_EQ(receive(textReply(32, "8")), "");
 }
 
 TEST_F(SocialDecoder, Gifts) {

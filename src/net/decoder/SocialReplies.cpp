@@ -125,17 +125,24 @@ Reply friendRequestRefused(int result, ControlCenter& model) {
     return Dictionary{{"error", "friendOutLine"}};
 }
 
+/// The server has made the friendship, so it is recorded even when the request's message is not where the
+/// client said, or is gone.
 Reply agreedToFriend(const MessageReader& in, ControlCenter& model) {
     log::debug("答应别人加我为好友成功");
-    RoleInfo* role = model.getRoleInfoByID(decimalBody(in));
-    const int index = model.reqMessageIndex;
-    if (!role || index < 0 || index >= std::ssize(model.friendMessageInfos)) {
+    const int64_t id = decimalBody(in);
+    RoleInfo* role = model.getRoleInfoByID(id);
+    if (!role) {
         log::debug("%d--allRoleInfos里面更新把它删掉了", MSG_SELF_AGREE_FRIEND);
         return std::nullopt;
     }
     role->setFriendType(FRIEND_YES);
-    model.addTip(role->getQjwyid(), "我", "答应了好友" + role->getName() + "的请求", TIP_PLAIN);
-    model.friendMessageInfos[index]->setStatus(FRIEND_MSG_I_AGREED);
+    model.addTip(id, "我", "答应了好友" + role->getName() + "的请求", TIP_PLAIN);
+
+    auto& messages = model.friendMessageInfos;
+    std::optional<int> index = model.reqMessageIndex;
+    if (*index < 0 || *index >= std::ssize(messages) || messages[*index]->getRoleID() != id)
+        index = model.friendRequestIndex(id);
+    if (index) messages[*index]->setStatus(FRIEND_MSG_I_AGREED);
     return posted();
 }
 

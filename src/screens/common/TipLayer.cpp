@@ -27,16 +27,6 @@ bool asksForDecision(int tipType) {
     return tipType == TIP_FRIEND_REQUEST || tipType == TIP_PROPOSAL || tipType == TIP_DIVORCE;
 }
 
-/// Where that player's request is among the friend messages; nothing once it has been answered.
-std::optional<int> openRequestOf(int64_t id) {
-    const auto& messages = controlCenter().friendMessageInfos;
-    for (int index = 0; index < std::ssize(messages); ++index) {
-        if (messages[index]->getRoleID() == id && messages[index]->getStatus() == FRIEND_MSG_ASKED)
-            return index;
-    }
-    return std::nullopt;
-}
-
 const char* answerOutcome(bool accepted, int error) {
     if (error == RESULT_OK) return accepted ? "成功同意求婚" : "成功拒绝求婚";
     if (error == RESULT_NO_PROPOSAL) return "对方没有向你求过婚";
@@ -109,15 +99,17 @@ void TipLayer::slideOutNow() {
 }
 
 void TipLayer::agree() {
-    if (const auto index = openRequestOf(aboutId_); index && tipType_ == TIP_FRIEND_REQUEST)
-        reqSelfAgreeFriend(aboutId_, *index);
+    // The server knows whether the request still stands; the messages are only this client's record of it.
+    if (tipType_ == TIP_FRIEND_REQUEST && aboutId_ != kNoUser)
+        reqSelfAgreeFriend(aboutId_, controlCenter().friendRequestIndex(aboutId_).value_or(kNoMessage));
     if (tipType_ == TIP_PROPOSAL) reqAnswerQiuHun(ANSWER_ACCEPT);
     if (tipType_ == TIP_DIVORCE) reqSelfLiHun(controlCenter().lblcharqjwyid);
     removeDecisionButtons();
 }
 
 void TipLayer::refuse() {
-    if (const auto index = openRequestOf(aboutId_); index && tipType_ == TIP_FRIEND_REQUEST)
+    const auto index = controlCenter().friendRequestIndex(aboutId_);
+    if (index && tipType_ == TIP_FRIEND_REQUEST)
         reqSelfRefuseFriend(*controlCenter().friendMessageInfos[*index]);
     if (tipType_ == TIP_PROPOSAL) reqAnswerQiuHun(ANSWER_REFUSE);
     if (tipType_ == TIP_DIVORCE) slideOutNow();

@@ -1,14 +1,17 @@
 // What two people see of each other, each on a real client.
 
 #include "Pair.h"
+#include "server/Lounge.h"
 
 namespace jinhua::test {
 namespace {
 
 using server::Account;
 
+constexpr const char* kAddFriend = "gerentarenziliao_anniu4.png";
 constexpr const char* kAgree = "xinxizhongxin_anniu_tongyi.png";
 constexpr const char* kClose = "guanbianniu.png";
+constexpr const char* kCloseProfile = "gerentarenziliao_guanbi.png";
 constexpr int kGiftPrice = 2000;
 
 class TwoPlayers : public Pair {
@@ -134,6 +137,47 @@ TEST_F(TwoPlayers, SeeTheSameHand) {
     expectLastingCoins(she, 7000 + 2100 * 95 / 100);
 }
 
+TEST_F(TwoPlayers, BecomeFriendsThroughTheBannerAndStayFriends) {
+    ASSERT_NO_FATAL_FAILURE(joinWith(90'000, 70'000));
+    ASSERT_NO_FATAL_FAILURE(sitTogether("新手体验"));
+    touch(he, TAG_AVATAR + 1);
+    touch(he, kAddFriend);
+    giveGift();
+    she.ask(Order::WaitForTip, "向你发送了好友申请");
+    touch(she, kAgree);
+    she.ask(Order::WaitForTip, "答应了好友阿强的请求");
+    he.ask(Order::WaitForTip, "同意我加他为好友");
+    touch(he, kCloseProfile);
+
+    // Each profile now leads to the chat with the other.
+    for (const auto& [player, otherSeat] : {std::pair{&he, 1}, std::pair{&she, 0}}) {
+        touch(*player, TAG_AVATAR + otherSeat);
+        touch(*player, "gerentarenziliao_anniu4_2.png");
+        EXPECT_TRUE(player->sees("请输入:"));
+        player->ask(Order::Screenshot, player == &he ? "pair-friend-chat" : "pair-friend-chat-her");
+        touch(*player, kClose);
+    }
+    leaveTable(he);
+    leaveTable(she);
+
+    std::set<server::PlayerId> hisFriends, herFriends;
+    server().withLounge([&](server::Lounge& lounge) {
+        hisFriends = lounge.friends.friendsOf(he.id);
+        herFriends = lounge.friends.friendsOf(she.id);
+    });
+    EXPECT_EQ(hisFriends, std::set{she.id});
+    EXPECT_EQ(herFriends, std::set{he.id});
+    for (int login = 0; login < 2; ++login) {
+        for (const auto& [player, name] : {std::pair{&he, "[阿珍]"}, std::pair{&she, "[阿强]"}}) {
+            openFromMoreMenu(*player, "friends_norm.png");
+            EXPECT_TRUE(player->sees(name)) << "login " << login;
+            touch(*player, kClose);
+            if (login == 0) player->ask(Order::LogIn);
+        }
+    }
+    expectLastingCoins(he, 90'000 - kGiftPrice);
+}
+
 TEST_F(TwoPlayers, MeetBecomeFriendsMarryAndDivorce) {
     ASSERT_NO_FATAL_FAILURE(joinWith(8'000'000, 2'000'000));
     ASSERT_NO_FATAL_FAILURE(sitTogether("大师争霸"));
@@ -148,14 +192,14 @@ TEST_F(TwoPlayers, MeetBecomeFriendsMarryAndDivorce) {
     she.ask(Order::WaitForTip, "给你送了礼物");
 
     // A request for friendship comes with a gift.
-    touch(he, "gerentarenziliao_anniu4.png");
+    touch(he, kAddFriend);
     giveGift();
     she.ask(Order::WaitForTip, "向你发送了好友申请");
     she.ask(Order::Screenshot, "pair-asked");
     touch(she, kAgree);
     she.ask(Order::WaitForTip, "答应了好友阿强的请求");
     he.ask(Order::WaitForTip, "同意我加他为好友");
-    touch(he, "gerentarenziliao_guanbi.png");
+    touch(he, kCloseProfile);
     EXPECT_EQ(he.ask(Order::Figures), she.ask(Order::Figures));
     leaveTable(he);
     leaveTable(she);

@@ -1,6 +1,8 @@
 #include "screens/common/TipLayer.h"
 
+#include "screens/common/FriendRequests.h"
 #include "screens/lobby/LobbyFixture.h"
+#include "server/Lounge.h"
 #include "server/social/Requests.h"
 #include "toolkit/Notify.h"
 
@@ -71,6 +73,25 @@ TEST_F(TipBanner, TheButtonsAnswerTheFriendRequestInViewAndNoOther) {
     EXPECT_EQ(messages, (std::map<int64_t, FriendMessageStatus>{{askers[0], FRIEND_MSG_ASKED},
                                                                 {askers[1], FRIEND_MSG_I_REFUSED},
                                                                 {askers[2], FRIEND_MSG_I_AGREED}}));
+}
+
+TEST_F(TipBanner, AgreeingOnTheBannerNeedsNoOpenRequestOnThisClient) {
+    enterLobby();
+    const int64_t asker = server().computerPlayers()[0];
+    server().sendAs(asker, server::request::askFriend(controlCenter().qjwyid));
+    waitForTip("向你发送了好友申请");
+    // As the message centre's 拒绝 does, which tells the server nothing.
+    reqSelfRefuseFriend(*controlCenter().friendMessageInfos.back());
+    tapPicture(kAgree);
+    settle();
+
+    ASSERT_EQ(sent(MSG_SELF_AGREE_FRIEND).size(), 1U);
+    EXPECT_EQ(sent(MSG_SELF_AGREE_FRIEND)[0].i64(13), asker);
+    EXPECT_EQ(controlCenter().getRoleInfoByID(asker)->getFriendType(), FRIEND_YES);
+    EXPECT_EQ(controlCenter().friendMessageInfos.back()->getStatus(), FRIEND_MSG_I_AGREED);
+    std::set<int64_t> friends;
+    server().withLounge([&](server::Lounge& lounge) { friends = lounge.friends.friendsOf(asker); });
+    EXPECT_EQ(friends, std::set{controlCenter().qjwyid});
 }
 
 TEST_F(TipBanner, AProposalIsAcceptedAndADivorceMustBeAffordable) {
