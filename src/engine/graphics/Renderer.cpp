@@ -1,7 +1,10 @@
 #include "engine/graphics/Renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/graphics/SdlHandles.h"
@@ -10,6 +13,12 @@ namespace engine {
 namespace {
 
 constexpr float kNearlyZero = 1e-4f;
+// Past this share of the output, drawing it whole costs no more than drawing its parts.
+constexpr double kWholeShare = 0.5;
+// Areas closer than this are drawn as one: each area goes over every call once more.
+constexpr int kJoiningGap = 8;
+// Beyond this many areas they are not sorted out one by one.
+constexpr size_t kMostAreas = 64;
 
 bool isUpright(const Transform& transform) {
     return std::abs(transform.b) < kNearlyZero && std::abs(transform.c) < kNearlyZero;
@@ -31,9 +40,122 @@ std::array<Renderer::Vertex, 4> corners(const Rect& target, const Rect& source) 
              {{target.x, target.top()}, {source.x, source.y}}}};
 }
 
+SDL_Rect meet(const SDL_Rect& one, const SDL_Rect& other) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&one, &other, &both) ? both : SDL_Rect{};
+}
+
+SDL_Rect join(const SDL_Rect& one, const SDL_Rect& other) {
+    SDL_Rect both{};
+    SDL_UnionRect(&one, &other, &both);
+    return both;
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool near(const SDL_Rect& one, const SDL_Rect& other) {
+    const SDL_Rect grown{one.x - kJoiningGap, one.y - kJoiningGap, one.w + 2 * kJoiningGap,
+                         one.h + 2 * kJoiningGap};
+    return SDL_HasIntersection(&grown, &other);
+}
+
+int64_t areaOf(const SDL_Rect& rect) {
+    return static_cast<int64_t>(rect.w) * rect.h;
+}
+
+/// Leaves areas that lie apart from each other.
+void joinNear(std::vector<SDL_Rect>& areas) {
+    if (areas.size() > kMostAreas) {
+        SDL_Rect all = areas.front();
+        for (const SDL_Rect& area : areas) all = join(all, area);
+        areas.assign(1, all);
+        return;
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size();) {
+                if (near(areas[i], areas[j])) {
+                    areas[i] = join(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                } else {
+                    ++j;
+                }
+            }
+        }
+    }
+}
+
+uint64_t mixed(uint64_t hash, uint64_t value) {
+    hash ^= value + 0x9e37'79b9'7f4a'7c15ULL + (hash << 6) + (hash >> 2);
+    hash *= 0xff51'afd7'ed55'8ccdULL;
+    return hash ^ (hash >> 33);
+}
+
+uint64_t mixed(uint64_t hash, const SDL_Rect& rect) {
+    const auto pack = [](int one, int other) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(one)) << 32) | static_cast<uint32_t>(other);
+    };
+    return mixed(mixed(hash, pack(rect.x, rect.y)), pack(rect.w, rect.h));
+}
+
+uint64_t bitsOf(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 }  // namespace
 
-Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer) : sdl_(std::move(renderer)) {}
+/// One drawing call, with all that decides its pixels.
+struct Renderer::Call {
+    enum class Kind : uint8_t { Copy, Fan, Fill };
+
+    Kind kind = Kind::Fill;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;  // of the texture, or of the plain colour
+    SDL_Color color{};                         // the tint, or the plain colour
+    SDL_Texture* texture = nullptr;
+    uint64_t textureId = 0;
+    SDL_Rect from{};  // a copy's source
+    SDL_Rect to{};    // a copy's or a fill's target
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    SDL_Rect clip{};    // in force when it was made
+    SDL_Rect bounds{};  // every pixel that it may change
+    // Whether drawing a part of it gives the same pixels there as drawing it whole: true of unscaled copies
+    // and of fills, while a scaled copy or a triangle is sampled from where its clipped part begins.
+    bool exact = false;
+    uint64_t hash = 0;
+};
+
+struct Renderer::Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<Call> calls;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<TexturePtr> textures;  // those drawn, kept until they are
+
+    void clear(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+        calls.clear();
+        vertices.clear();
+        textures.clear();
+    }
+};
+
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer)
+    : sdl_(std::move(renderer)), frame_(std::make_unique<Frame>()) {}
+
+Renderer::~Renderer() {
+    for (SDL_Texture* target : {kept_, checked_}) {
+        if (target) SDL_DestroyTexture(target);
+    }
+}
 
 Transform Renderer::beginFrame(Size design) {
     int width = 0;
@@ -41,18 +163,245 @@ Transform Renderer::beginFrame(Size design) {
     SDL_GetRendererOutputSize(sdl_.get(), &width, &height);
     pixelScale_ = {width / design.width, height / design.height};
     clips_.assign(1, Rect(0, 0, width, height));
-    applyClip();
-
-    SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(sdl_.get());
+    frame_->clear(width, height);
+    recording_ = true;
     return Transform::translation({0, height}) * Transform::scaling(pixelScale_.x, -pixelScale_.y);
+}
+
+bool Renderer::endFrame() {
+    recording_ = false;
+    const Frame& now = *frame_;
+    const SDL_Rect output{0, 0, now.width, now.height};
+    const bool fresh = keepTarget(kept_, now.width, now.height);
+    bool whole = fresh || redrawAll_ || !shown_ || !kept_;
+    redrawAll_ = false;
+    std::vector<SDL_Rect> areas;
+    if (!whole) {
+        areas = damage(*shown_, now);
+        int64_t damaged = 0;
+        for (const SDL_Rect& area : areas) damaged += areaOf(area);
+        whole = areas.size() == 1 && areas.front().w < 0;  // the calls changed order
+        whole = whole || static_cast<double>(damaged) > kWholeShare * static_cast<double>(areaOf(output));
+    }
+
+    const bool drawn = whole || !areas.empty();
+    if (!kept_) {
+        // A renderer without target textures draws every frame straight onto the output.
+        drawAll(now, {}, true);
+    } else if (drawn) {
+        SDL_SetRenderTarget(sdl_.get(), kept_);
+        drawAll(now, areas, whole);
+        SDL_SetRenderTarget(sdl_.get(), nullptr);
+        SDL_RenderSetClipRect(sdl_.get(), nullptr);
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl_.get(), kept_, nullptr, nullptr);
+    }
+    redrawnShare_ = 0;
+    if (whole) {
+        redrawnShare_ = 1;
+    } else {
+        for (const SDL_Rect& area : areas) redrawnShare_ += static_cast<double>(areaOf(area));
+        redrawnShare_ /= static_cast<double>(std::max<int64_t>(1, areaOf(output)));
+    }
+
+    if (onDifference_ && kept_) keepTarget(checked_, now.width, now.height);
+    if (onDifference_ && kept_ && checked_) {
+        SDL_SetRenderTarget(sdl_.get(), checked_);
+        drawAll(now, {}, true);
+        readTarget(checked_, fullPixels_);
+        readTarget(kept_, trackedPixels_);
+        SDL_SetRenderTarget(sdl_.get(), nullptr);
+        if (trackedPixels_ != fullPixels_) {
+            Image tracked(now.width, now.height);
+            Image full(now.width, now.height);
+            tracked.pixels = trackedPixels_;
+            full.pixels = fullPixels_;
+            onDifference_(tracked, full);
+        }
+    }
+
+    if (!shown_) shown_ = std::make_unique<Frame>();
+    std::swap(shown_, frame_);
+    shown_->textures.clear();  // what the next frame draws keeps its own
+    return drawn || !kept_;
+}
+
+std::vector<SDL_Rect> Renderer::damage(const Frame& before, const Frame& now) const {
+    std::unordered_map<uint64_t, int> counts;
+    counts.reserve(before.calls.size());
+    for (const Call& call : before.calls) ++counts[call.hash];
+
+    std::vector<SDL_Rect> areas;
+    std::vector<uint64_t> keptNow;
+    keptNow.reserve(now.calls.size());
+    for (const Call& call : now.calls) {
+        const auto found = counts.find(call.hash);
+        if (found != counts.end() && found->second > 0) {
+            --found->second;
+            keptNow.push_back(call.hash);
+        } else if (!SDL_RectEmpty(&call.bounds)) {
+            areas.push_back(call.bounds);
+        }
+    }
+    // Of equal calls, the first ones are those that went.
+    size_t same = 0;
+    for (const Call& call : before.calls) {
+        if (int& left = counts[call.hash]; left > 0) {
+            --left;
+            if (!SDL_RectEmpty(&call.bounds)) areas.push_back(call.bounds);
+        } else if (same >= keptNow.size() || keptNow[same++] != call.hash) {
+            return {SDL_Rect{0, 0, -1, -1}};
+        }
+    }
+    if (areas.empty()) return areas;
+    joinNear(areas);
+
+    // A call that is not drawn the same in part is drawn whole: its bounds join the area that it overlaps.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Call& call : now.calls) {
+            if (call.exact || SDL_RectEmpty(&call.bounds)) continue;
+            for (SDL_Rect& area : areas) {
+                if (SDL_HasIntersection(&area, &call.bounds) && !holds(area, call.bounds)) {
+                    area = join(area, call.bounds);
+                    grown = true;
+                }
+            }
+        }
+        if (grown) joinNear(areas);
+    }
+    return areas;
+}
+
+void Renderer::drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole) {
+    const SDL_Rect output{0, 0, frame.width, frame.height};
+    SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
+    if (whole) {
+        SDL_RenderSetClipRect(sdl_.get(), nullptr);
+        SDL_RenderClear(sdl_.get());
+        for (const Call& call : frame.calls) run(call, frame.vertices.data(), output);
+        return;
+    }
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(sdl_.get(), &area);
+        SDL_SetRenderDrawBlendMode(sdl_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
+        SDL_RenderFillRect(sdl_.get(), &area);
+        for (const Call& call : frame.calls) {
+            if (SDL_HasIntersection(&call.bounds, &area)) run(call, frame.vertices.data(), area);
+        }
+    }
+}
+
+void Renderer::run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect& area) {
+    const SDL_Rect clip = meet(call.clip, area);
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(sdl_.get(), &clip);
+    switch (call.kind) {
+        case Call::Kind::Copy:
+            SDL_SetTextureBlendMode(call.texture, call.blend);
+            SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+            SDL_SetTextureAlphaMod(call.texture, call.color.a);
+            SDL_RenderCopy(sdl_.get(), call.texture, &call.from, &call.to);
+            break;
+        case Call::Kind::Fan:
+            if (call.texture) {
+                SDL_SetTextureBlendMode(call.texture, call.blend);
+                SDL_SetTextureColorMod(call.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(call.texture, 255);
+            }
+            SDL_SetRenderDrawBlendMode(sdl_.get(), SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(sdl_.get(), call.texture, vertices + call.firstVertex,
+                               static_cast<int>(call.vertexCount), nullptr, 0);
+            break;
+        case Call::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(sdl_.get(), call.blend);
+            SDL_SetRenderDrawColor(sdl_.get(), call.color.r, call.color.g, call.color.b, call.color.a);
+            SDL_RenderFillRect(sdl_.get(), &call.to);
+            break;
+    }
+}
+
+void Renderer::add(Call call, std::span<const SDL_Vertex> vertices, Texture* texture) {
+    call.clip = snapped(clips_.back());
+    uint64_t hash = mixed(static_cast<uint64_t>(call.kind), static_cast<uint64_t>(call.blend));
+    hash = mixed(hash, (static_cast<uint64_t>(call.color.r) << 24) | (call.color.g << 16) |
+                           (call.color.b << 8) | call.color.a);
+    hash = mixed(mixed(mixed(mixed(hash, call.textureId), call.from), call.to), call.clip);
+    if (call.kind == Call::Kind::Fan) {
+        SDL_Rect box{};
+        float left = vertices[0].position.x;
+        float right = left;
+        float bottom = vertices[0].position.y;
+        float top = bottom;
+        for (const SDL_Vertex& vertex : vertices) {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+            bottom = std::min(bottom, vertex.position.y);
+            top = std::max(top, vertex.position.y);
+            hash = mixed(hash, (bitsOf(vertex.position.x) << 32) | bitsOf(vertex.position.y));
+            hash = mixed(hash, (bitsOf(vertex.tex_coord.x) << 32) | bitsOf(vertex.tex_coord.y));
+            hash = mixed(hash, (static_cast<uint64_t>(vertex.color.r) << 24) | (vertex.color.g << 16) |
+                                   (vertex.color.b << 8) | vertex.color.a);
+        }
+        // A pixel more on each side than the triangles cover, for the rasteriser's rounding.
+        const auto low = [](float value) { return static_cast<int>(std::floor(std::max(value, -1e6f))) - 1; };
+        const auto high = [](float value) { return static_cast<int>(std::ceil(std::min(value, 1e6f))) + 1; };
+        box = {low(left), low(bottom), high(right) - low(left), high(top) - low(bottom)};
+        call.bounds = meet(box, call.clip);
+    } else {
+        call.bounds = meet(call.to, call.clip);
+    }
+    call.hash = hash;
+    call.exact = call.kind == Call::Kind::Fill ||
+                 (call.kind == Call::Kind::Copy && call.from.w == call.to.w && call.from.h == call.to.h);
+
+    if (!recording_) {
+        run(call, vertices.data(), call.clip);
+        return;
+    }
+    call.firstVertex = static_cast<uint32_t>(frame_->vertices.size());
+    call.vertexCount = static_cast<uint32_t>(vertices.size());
+    frame_->vertices.insert(frame_->vertices.end(), vertices.begin(), vertices.end());
+    if (texture) {
+        if (TexturePtr alive = texture->weak_from_this().lock()) frame_->textures.push_back(std::move(alive));
+    }
+    frame_->calls.push_back(call);
+}
+
+bool Renderer::keepTarget(SDL_Texture*& target, int width, int height) {
+    int oldWidth = 0;
+    int oldHeight = 0;
+    if (target && SDL_QueryTexture(target, nullptr, nullptr, &oldWidth, &oldHeight) == 0 &&
+        oldWidth == width && oldHeight == height) {
+        return false;
+    }
+    if (target) SDL_DestroyTexture(std::exchange(target, nullptr));
+    if (width > 0 && height > 0)
+        target =
+            SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    return true;
+}
+
+void Renderer::readTarget(SDL_Texture* target, std::vector<uint32_t>& pixels) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    // Kept from frame to frame: a new buffer every frame costs more than the comparison.
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    SDL_SetRenderTarget(sdl_.get(), target);
+    SDL_RenderReadPixels(sdl_.get(), nullptr, sdl::kPixelFormat, pixels.data(), width * 4);
+}
+
+void Renderer::compareWithFullDrawing(std::function<void(const Image&, const Image&)> onDifference) {
+    onDifference_ = std::move(onDifference);
 }
 
 void Renderer::present() {
     SDL_RenderPresent(sdl_.get());
 }
 
-SDL_Texture* Renderer::prepare(Texture& texture, Color tint, Blend blend) {
+SDL_Texture* Renderer::upload(Texture& texture) {
     if (const auto awaitPixels = std::exchange(texture.awaitPixels_, nullptr)) {
         texture.image_ = awaitPixels();
         texture.opaque_ = texture.image_.isOpaque();
@@ -69,14 +418,18 @@ SDL_Texture* Renderer::prepare(Texture& texture, Color tint, Blend blend) {
         }
         texture.image_ = {};
     }
-    if (texture.owner_.expired()) return nullptr;
-
-    const bool covers = texture.opaque_ && tint.a == 255;
-    SDL_SetTextureBlendMode(texture.uploaded_, blend == Blend::Additive ? SDL_BLENDMODE_ADD
-                                               : covers                 ? SDL_BLENDMODE_NONE
-                                                                        : SDL_BLENDMODE_BLEND);
-    return texture.uploaded_;
+    return texture.owner_.expired() ? nullptr : texture.uploaded_;
 }
+
+namespace {
+
+SDL_BlendMode blendOf(bool opaqueTexture, Color tint, Blend blend) {
+    return blend == Blend::Additive         ? SDL_BLENDMODE_ADD
+           : opaqueTexture && tint.a == 255 ? SDL_BLENDMODE_NONE
+                                            : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
 
 void Renderer::drawTexture(const Transform& transform, Texture& texture, const Rect& source,
                            const Rect& target, Color tint, Blend blend) {
@@ -89,22 +442,28 @@ void Renderer::drawTexture(const Transform& transform, Texture& texture, const R
         return;
     }
     // The common case; a copy is several times faster than triangles on the software renderer.
-    const SDL_Rect from = snapped(source);
-    const SDL_Rect to = snapped(box);
-    SDL_Texture* const prepared = prepare(texture, tint, blend);
-    if (!prepared || SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
-    SDL_SetTextureColorMod(prepared, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(prepared, tint.a);
-    SDL_RenderCopy(sdl_.get(), prepared, &from, &to);
+    Call call;
+    call.kind = Call::Kind::Copy;
+    call.from = snapped(source);
+    call.to = snapped(box);
+    call.texture = upload(texture);
+    if (!call.texture || SDL_RectEmpty(&call.from) || SDL_RectEmpty(&call.to)) return;
+    call.textureId = texture.id_;
+    call.blend = blendOf(texture.opaque_, tint, blend);
+    call.color = {tint.r, tint.g, tint.b, tint.a};
+    add(call, {}, &texture);
 }
 
 void Renderer::drawFan(const Transform& transform, Texture* texture, std::span<const Vertex> vertices,
                        Color tint, Blend blend) {
-    SDL_Texture* const prepared = texture ? prepare(*texture, tint, blend) : nullptr;
-    if (vertices.size() < 3 || clips_.back().empty() || (texture && !prepared)) return;
+    Call call;
+    call.kind = Call::Kind::Fan;
+    call.texture = texture ? upload(*texture) : nullptr;
+    if (vertices.size() < 3 || clips_.back().empty() || (texture && !call.texture)) return;
 
     const Size size = texture ? texture->size() : Size(1, 1);
     std::vector<SDL_Vertex> triangles;
+    triangles.reserve(3 * (vertices.size() - 2));
     for (size_t i = 2; i < vertices.size(); ++i) {
         for (const Vertex& vertex : {vertices[0], vertices[i - 1], vertices[i]}) {
             const Vec2 at = transform.apply(vertex.position);
@@ -113,13 +472,11 @@ void Renderer::drawFan(const Transform& transform, Texture* texture, std::span<c
                                  {vertex.texel.x / size.width, vertex.texel.y / size.height}});
         }
     }
-    if (prepared) {
-        SDL_SetTextureColorMod(prepared, 255, 255, 255);
-        SDL_SetTextureAlphaMod(prepared, 255);
+    if (texture) {
+        call.textureId = texture->id_;
+        call.blend = blendOf(texture->opaque_, tint, blend);
     }
-    SDL_SetRenderDrawBlendMode(sdl_.get(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(sdl_.get(), prepared, triangles.data(), static_cast<int>(triangles.size()), nullptr,
-                       0);
+    add(call, triangles, texture);
 }
 
 void Renderer::fillRect(const Transform& transform, const Rect& rect, Color color) {
@@ -128,11 +485,13 @@ void Renderer::fillRect(const Transform& transform, const Rect& rect, Color colo
         drawFan(transform, nullptr, corners(rect, {}), color);
         return;
     }
-    const SDL_Rect box = snapped(transform.bounds(rect).intersection(clips_.back()));
-    if (SDL_RectEmpty(&box)) return;
-    SDL_SetRenderDrawBlendMode(sdl_.get(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(sdl_.get(), color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(sdl_.get(), &box);
+    Call call;
+    call.kind = Call::Kind::Fill;
+    call.to = snapped(transform.bounds(rect).intersection(clips_.back()));
+    if (SDL_RectEmpty(&call.to)) return;
+    call.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    call.color = {color.r, color.g, color.b, color.a};
+    add(call, {}, nullptr);
 }
 
 void Renderer::drawLine(const Transform& transform, Vec2 from, Vec2 to, float width, Color color) {
@@ -146,17 +505,10 @@ void Renderer::drawLine(const Transform& transform, Vec2 from, Vec2 to, float wi
 void Renderer::pushClip(const Transform& transform, const Rect& rect) {
     const SDL_Rect box = snapped(transform.bounds(rect).intersection(clips_.back()));
     clips_.emplace_back(box.x, box.y, box.w, box.h);
-    applyClip();
 }
 
 void Renderer::popClip() {
     clips_.pop_back();
-    applyClip();
-}
-
-void Renderer::applyClip() {
-    const SDL_Rect box = snapped(clips_.back());
-    SDL_RenderSetClipRect(sdl_.get(), clips_.size() > 1 ? &box : nullptr);
 }
 
 TexturePtr Renderer::capture(const std::function<void()>& draw) {
@@ -170,16 +522,20 @@ TexturePtr Renderer::capture(const std::function<void()>& draw) {
     texture->uploaded_ = target;
     texture->owner_ = sdl_;
 
+    // Drawn at once, not written down with the frame.
+    const bool recording = std::exchange(recording_, false);
     SDL_SetRenderTarget(sdl_.get(), target);
     fillRect({}, clips_.front(), kBlack);
     draw();
     SDL_SetRenderTarget(sdl_.get(), nullptr);
+    recording_ = recording;
     return texture;
 }
 
 Image Renderer::readPixels() {
     const SDL_Rect output = snapped(clips_.front());
     Image image(output.w, output.h);
+    SDL_RenderSetClipRect(sdl_.get(), nullptr);
     SDL_RenderReadPixels(sdl_.get(), &output, sdl::kPixelFormat, image.pixels.data(), image.width * 4);
     return image;
 }

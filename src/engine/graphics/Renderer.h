@@ -7,11 +7,19 @@
 
 #include "engine/graphics/Textures.h"
 
+struct SDL_Rect;
+struct SDL_Texture;
+struct SDL_Vertex;
+
 namespace engine {
 
 enum class Blend { Normal, Additive };
 
 /// Draws in the window's pixels. Every call takes the transform from the caller's space to those pixels.
+///
+/// Between `beginFrame` and `endFrame` the calls are only written down. `endFrame` compares them with the
+/// last frame's: only where a call came, went or changed is the kept picture drawn again, and nothing at
+/// all when nothing did.
 class Renderer {
 public:
     struct Vertex {
@@ -20,12 +28,23 @@ public:
     };
 
     explicit Renderer(std::shared_ptr<SDL_Renderer> renderer);
+    ~Renderer();
 
-    /// Clears to black, and gives the transform that stretches `design` over the whole output.
+    /// Gives the transform that stretches `design` over the whole output.
     Transform beginFrame(Size design);
+    /// Brings the output up to date; false when nothing had changed and the output was left alone.
+    bool endFrame();
+    /// The next frame is drawn whole, as after a resize or when the window system lost the picture.
+    void redrawAll() { redrawAll_ = true; }
     void present();
     /// Pixels per design point in this frame.
     Vec2 pixelScale() const { return pixelScale_; }
+    /// What the last `endFrame` drew again, as a share of the output: 0 to 1.
+    double redrawnShare() const { return redrawnShare_; }
+
+    /// Draws every frame once more in full and compares the two; a difference is handed over with both
+    /// pictures. Null turns the comparison off.
+    void compareWithFullDrawing(std::function<void(const Image& tracked, const Image& full)> onDifference);
 
     /// Draws `source` (texture pixels, from the top left) into `target`.
     void drawTexture(const Transform& transform, Texture& texture, const Rect& source, const Rect& target,
@@ -42,16 +61,40 @@ public:
 
     /// What `draw` draws, as a texture of the output's size; null when the renderer cannot.
     TexturePtr capture(const std::function<void()>& draw);
-    /// What has been drawn since `beginFrame`.
+    /// What the output shows.
     Image readPixels();
 
 private:
-    SDL_Texture* prepare(Texture& texture, Color tint, Blend blend);
-    void applyClip();
+    struct Call;
+    struct Frame;
+
+    SDL_Texture* upload(Texture& texture);
+    /// Writes the call down, or makes it at once outside a frame.
+    void add(Call call, std::span<const SDL_Vertex> vertices, Texture* texture);
+    void run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect& area);
+    void drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole);
+    /// Where the output must be drawn again: apart, and each holding whole every call that it needs whole.
+    /// One area of negative width when the calls that stayed changed their order.
+    std::vector<SDL_Rect> damage(const Frame& before, const Frame& now) const;
+    /// Makes `target` a texture of that size; true when it is new, and what it shows unknown.
+    bool keepTarget(SDL_Texture*& target, int width, int height);
+    void readTarget(SDL_Texture* target, std::vector<uint32_t>& pixels);
 
     std::shared_ptr<SDL_Renderer> sdl_;
     Vec2 pixelScale_{1, 1};
     std::vector<Rect> clips_;  // in pixels; the first is the whole output
+    std::unique_ptr<Frame> frame_;
+    std::unique_ptr<Frame> shown_;  // what the kept picture shows
+    bool recording_ = false;
+    bool redrawAll_ = true;
+    double redrawnShare_ = 0;
+    SDL_Texture* kept_ = nullptr;
+    SDL_Texture* checked_ = nullptr;
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    std::function<void(const Image&, const Image&)> onDifference_;
+    std::vector<uint32_t> trackedPixels_;
+    std::vector<uint32_t> fullPixels_;
 };
 
 }  // namespace engine
