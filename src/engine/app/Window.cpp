@@ -21,6 +21,27 @@ bool hasDisplay() {
     return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER");
 }
 
+// GL drawn by the processor costs several times the CPU and memory of SDL's own software renderer.
+bool isSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* const name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view text = reinterpret_cast<const char*>(name);
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"}) {
+        if (text.find(software) != std::string_view::npos) {
+            log::debug("GL draws on the processor here (%s); the software renderer is cheaper",
+                       std::string(text));
+            return true;
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<SDL_Renderer> own(SDL_Renderer* renderer) {
     return renderer ? std::shared_ptr<SDL_Renderer>(renderer, SDL_DestroyRenderer) : nullptr;
 }
@@ -64,10 +85,21 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     }
     if (!hasFont()) return nullptr;
 
-    native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (native->window)
-        native->renderer = own(SDL_CreateRenderer(native->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    const auto create = [&] {
+        native->renderer.reset();
+        native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              width, height,
+                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (native->window)
+            native->renderer = own(SDL_CreateRenderer(native->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    };
+    create();
+    // A driver named by the user is kept whatever it is.
+    if (native->renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && isSoftwareGl(native->renderer.get())) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        create();
+    }
     if (!native->renderer) {
         log::error("cannot open a window: %s", SDL_GetError());
         return nullptr;

@@ -204,8 +204,10 @@ bool Renderer::endFrame() {
         redrawnShare_ /= static_cast<double>(std::max<int64_t>(1, areaOf(output)));
     }
 
-    if (onDifference_ && kept_) keepTarget(checked_, now.width, now.height);
-    if (onDifference_ && kept_ && checked_) {
+    // A frame drawn whole is the drawing that the others are compared with.
+    const bool compared = onDifference_ && kept_ && !whole;
+    if (compared) keepTarget(checked_, now.width, now.height);
+    if (compared && checked_) {
         SDL_SetRenderTarget(sdl_.get(), checked_);
         drawAll(now, {}, true);
         readTarget(checked_, fullPixels_);
