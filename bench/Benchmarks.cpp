@@ -71,6 +71,8 @@ protected:
     bool isTiming() override { return timing; }
     void onTimed(double milliseconds) override {
         frames.push_back(milliseconds);
+        // The bare drawing is of the whole picture, which the frame just drawn has left unchanged.
+        director().renderer().redrawAll();
         const DrawCalls calls = recordDrawCalls([] { director().draw(); });
         Stopwatch watch;
         for (const auto& call : calls) call();
