@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -19,6 +20,8 @@ constexpr double kWholeShare = 0.5;
 constexpr int kJoiningGap = 8;
 // Beyond this many areas they are not sorted out one by one.
 constexpr size_t kMostAreas = 64;
+// Pictures kept at their scale take at most this many times the output's pixels.
+constexpr int64_t kMostScaledOutputs = 2;
 
 bool isUpright(const Transform& transform) {
     return std::abs(transform.b) < kNearlyZero && std::abs(transform.c) < kNearlyZero;
@@ -149,12 +152,17 @@ struct Renderer::Frame {
 };
 
 Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer)
-    : sdl_(std::move(renderer)), frame_(std::make_unique<Frame>()) {}
+    : sdl_(std::move(renderer)), frame_(std::make_unique<Frame>()) {
+    // The software renderer draws into memory that keeps its pixels from frame to frame, a window's or not.
+    SDL_RendererInfo info{};
+    direct_ = SDL_GetRendererInfo(sdl_.get(), &info) == 0 && info.name == std::string_view("software");
+}
 
 Renderer::~Renderer() {
     for (SDL_Texture* target : {kept_, checked_}) {
         if (target) SDL_DestroyTexture(target);
     }
+    for (const auto& [key, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
 }
 
 Transform Renderer::beginFrame(Size design) {
@@ -172,8 +180,10 @@ bool Renderer::endFrame() {
     recording_ = false;
     const Frame& now = *frame_;
     const SDL_Rect output{0, 0, now.width, now.height};
-    const bool fresh = keepTarget(kept_, now.width, now.height);
-    bool whole = fresh || redrawAll_ || !shown_ || !kept_;
+    const bool fresh = !direct_ && keepTarget(kept_, now.width, now.height);
+    const bool keeps = direct_ || kept_;
+    bool whole = fresh || redrawAll_ || !keeps || !shown_ || shown_->width != now.width ||
+                 shown_->height != now.height;
     redrawAll_ = false;
     std::vector<SDL_Rect> areas;
     if (!whole) {
@@ -185,9 +195,9 @@ bool Renderer::endFrame() {
     }
 
     const bool drawn = whole || !areas.empty();
-    if (!kept_) {
-        // A renderer without target textures draws every frame straight onto the output.
-        drawAll(now, {}, true);
+    if (direct_ || !kept_) {
+        // The software renderer's output keeps its pixels; without target textures every frame is whole.
+        if (drawn) drawAll(now, areas, whole);
     } else if (drawn) {
         SDL_SetRenderTarget(sdl_.get(), kept_);
         drawAll(now, areas, whole);
@@ -196,22 +206,24 @@ bool Renderer::endFrame() {
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(sdl_.get(), kept_, nullptr, nullptr);
     }
-    redrawnShare_ = 0;
     if (whole) {
+        presented_.assign(1, output);
         redrawnShare_ = 1;
     } else {
+        presented_ = areas;
+        redrawnShare_ = 0;
         for (const SDL_Rect& area : areas) redrawnShare_ += static_cast<double>(areaOf(area));
         redrawnShare_ /= static_cast<double>(std::max<int64_t>(1, areaOf(output)));
     }
 
     // A frame drawn whole is the drawing that the others are compared with.
-    const bool compared = onDifference_ && kept_ && !whole;
+    const bool compared = onDifference_ && keeps && !whole;
     if (compared) keepTarget(checked_, now.width, now.height);
     if (compared && checked_) {
         SDL_SetRenderTarget(sdl_.get(), checked_);
         drawAll(now, {}, true);
-        readTarget(checked_, fullPixels_);
-        readTarget(kept_, trackedPixels_);
+        readTarget(checked_, now, fullPixels_);
+        readTarget(direct_ ? nullptr : kept_, now, trackedPixels_);
         SDL_SetRenderTarget(sdl_.get(), nullptr);
         if (trackedPixels_ != fullPixels_) {
             Image tracked(now.width, now.height);
@@ -222,10 +234,11 @@ bool Renderer::endFrame() {
         }
     }
 
+    dropUnusedScaled();
     if (!shown_) shown_ = std::make_unique<Frame>();
     std::swap(shown_, frame_);
     shown_->textures.clear();  // what the next frame draws keeps its own
-    return drawn || !kept_;
+    return drawn;
 }
 
 std::vector<SDL_Rect> Renderer::damage(const Frame& before, const Frame& now) const {
@@ -385,14 +398,64 @@ bool Renderer::keepTarget(SDL_Texture*& target, int width, int height) {
     return true;
 }
 
-void Renderer::readTarget(SDL_Texture* target, std::vector<uint32_t>& pixels) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+void Renderer::readTarget(SDL_Texture* target, const Frame& frame, std::vector<uint32_t>& pixels) {
     // Kept from frame to frame: a new buffer every frame costs more than the comparison.
-    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    pixels.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
     SDL_SetRenderTarget(sdl_.get(), target);
-    SDL_RenderReadPixels(sdl_.get(), nullptr, sdl::kPixelFormat, pixels.data(), width * 4);
+    SDL_RenderReadPixels(sdl_.get(), nullptr, sdl::kPixelFormat, pixels.data(), frame.width * 4);
+}
+
+// A scaled copy is sampled from where its clipped part begins, so that drawing part of it shifts its pixels
+// and it must be drawn whole: a large scaled picture under a small animation would cost its whole area in
+// every frame. Kept at its scale, it is an unscaled copy that can be drawn in part.
+void Renderer::prescale(Call& call) {
+    if (!recording_ || !(direct_ || kept_)) return;
+    uint64_t key =
+        mixed(mixed(call.textureId, call.from), (static_cast<uint64_t>(call.to.w) << 32) | call.to.h);
+    auto found = scaled_.find(key);
+    if (found == scaled_.end()) {
+        const int64_t pixels = areaOf(call.to);
+        const int64_t most = kMostScaledOutputs * frame_->width * frame_->height;
+        // Only a scale that lasts: one that changes in every frame would make a picture in every frame.
+        if (!scaledBefore_.contains(key) || scaledPixels_ + pixels > most) {
+            scaledNow_.insert(key);
+            return;
+        }
+        SDL_Texture* const made =
+            SDL_CreateTexture(sdl_.get(), sdl::kPixelFormat, SDL_TEXTUREACCESS_TARGET, call.to.w, call.to.h);
+        if (!made) return;
+        SDL_Texture* const target = SDL_GetRenderTarget(sdl_.get());
+        SDL_SetRenderTarget(sdl_.get(), made);
+        SDL_SetTextureBlendMode(call.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(call.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(call.texture, 255);
+        const SDL_FRect whole{0, 0, static_cast<float>(call.to.w), static_cast<float>(call.to.h)};
+        SDL_RenderCopyF(sdl_.get(), call.texture, &call.from, &whole);
+        SDL_SetRenderTarget(sdl_.get(), target);
+        static uint64_t count = 0;
+        found = scaled_.emplace(key, Scaled{made, (1ULL << 63) | ++count, false}).first;
+        scaledPixels_ += pixels;
+    }
+    found->second.used = true;
+    call.texture = found->second.texture;
+    call.textureId = found->second.id;
+    call.from = {0, 0, call.to.w, call.to.h};
+}
+
+void Renderer::dropUnusedScaled() {
+    for (auto entry = scaled_.begin(); entry != scaled_.end();) {
+        if (std::exchange(entry->second.used, false)) {
+            ++entry;
+            continue;
+        }
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(entry->second.texture, nullptr, nullptr, &width, &height);
+        scaledPixels_ -= static_cast<int64_t>(width) * height;
+        SDL_DestroyTexture(entry->second.texture);
+        entry = scaled_.erase(entry);
+    }
+    scaledBefore_ = std::exchange(scaledNow_, {});
 }
 
 void Renderer::compareWithFullDrawing(std::function<void(const Image&, const Image&)> onDifference) {
@@ -400,7 +463,11 @@ void Renderer::compareWithFullDrawing(std::function<void(const Image&, const Ima
 }
 
 void Renderer::present() {
-    SDL_RenderPresent(sdl_.get());
+    SDL_Window* const window = direct_ ? SDL_RenderGetWindow(sdl_.get()) : nullptr;
+    if (!window || presented_.empty()) return SDL_RenderPresent(sdl_.get());
+    // Only what was drawn again goes to the screen.
+    SDL_RenderFlush(sdl_.get());
+    SDL_UpdateWindowSurfaceRects(window, presented_.data(), static_cast<int>(presented_.size()));
 }
 
 SDL_Texture* Renderer::upload(Texture& texture) {
@@ -453,6 +520,7 @@ void Renderer::drawTexture(const Transform& transform, Texture& texture, const R
     call.textureId = texture.id_;
     call.blend = blendOf(texture.opaque_, tint, blend);
     call.color = {tint.r, tint.g, tint.b, tint.a};
+    if (call.from.w != call.to.w || call.from.h != call.to.h) prescale(call);
     add(call, {}, &texture);
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/graphics/Textures.h"
@@ -69,6 +71,9 @@ private:
     struct Frame;
 
     SDL_Texture* upload(Texture& texture);
+    /// Draws a copy from a picture kept at its scale, when it had that scale in the last frame too.
+    void prescale(Call& call);
+    void dropUnusedScaled();
     /// Writes the call down, or makes it at once outside a frame.
     void add(Call call, std::span<const SDL_Vertex> vertices, Texture* texture);
     void run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect& area);
@@ -78,7 +83,8 @@ private:
     std::vector<SDL_Rect> damage(const Frame& before, const Frame& now) const;
     /// Makes `target` a texture of that size; true when it is new, and what it shows unknown.
     bool keepTarget(SDL_Texture*& target, int width, int height);
-    void readTarget(SDL_Texture* target, std::vector<uint32_t>& pixels);
+    /// Null reads the output.
+    void readTarget(SDL_Texture* target, const Frame& frame, std::vector<uint32_t>& pixels);
 
     std::shared_ptr<SDL_Renderer> sdl_;
     Vec2 pixelScale_{1, 1};
@@ -88,11 +94,22 @@ private:
     bool recording_ = false;
     bool redrawAll_ = true;
     double redrawnShare_ = 0;
-    SDL_Texture* kept_ = nullptr;
+    bool direct_ = false;          // the output keeps the picture itself
+    SDL_Texture* kept_ = nullptr;  // else this does
+    std::vector<SDL_Rect> presented_;
     SDL_Texture* checked_ = nullptr;
     int keptWidth_ = 0;
     int keptHeight_ = 0;
     std::function<void(const Image&, const Image&)> onDifference_;
+    struct Scaled {
+        SDL_Texture* texture;
+        uint64_t id;
+        bool used;
+    };
+    std::unordered_map<uint64_t, Scaled> scaled_;
+    std::unordered_set<uint64_t> scaledBefore_;  // asked for in the last frame
+    std::unordered_set<uint64_t> scaledNow_;
+    int64_t scaledPixels_ = 0;
     std::vector<uint32_t> trackedPixels_;
     std::vector<uint32_t> fullPixels_;
 };
