@@ -246,27 +246,60 @@ std::vector<SDL_Rect> Renderer::damage(const Frame& before, const Frame& now) co
     counts.reserve(before.calls.size());
     for (const Call& call : before.calls) ++counts[call.hash];
 
-    std::vector<SDL_Rect> areas;
-    std::vector<uint64_t> keptNow;
-    keptNow.reserve(now.calls.size());
-    for (const Call& call : now.calls) {
-        const auto found = counts.find(call.hash);
+    // The calls that stayed, by their places in both frames; and those that came and went.
+    std::vector<size_t> stayedNow;
+    std::vector<size_t> stayedBefore;
+    std::vector<size_t> came;
+    std::vector<size_t> went;
+    stayedNow.reserve(now.calls.size());
+    for (size_t i = 0; i < now.calls.size(); ++i) {
+        const auto found = counts.find(now.calls[i].hash);
         if (found != counts.end() && found->second > 0) {
             --found->second;
-            keptNow.push_back(call.hash);
-        } else if (!SDL_RectEmpty(&call.bounds)) {
-            areas.push_back(call.bounds);
+            stayedNow.push_back(i);
+        } else {
+            came.push_back(i);
         }
     }
     // Of equal calls, the first ones are those that went.
-    size_t same = 0;
-    for (const Call& call : before.calls) {
+    for (size_t i = 0; i < before.calls.size(); ++i) {
+        const Call& call = before.calls[i];
         if (int& left = counts[call.hash]; left > 0) {
             --left;
-            if (!SDL_RectEmpty(&call.bounds)) areas.push_back(call.bounds);
-        } else if (same >= keptNow.size() || keptNow[same++] != call.hash) {
+            went.push_back(i);
+        } else if (stayedBefore.size() >= stayedNow.size() ||
+                   now.calls[stayedNow[stayedBefore.size()]].hash != call.hash) {
             return {SDL_Rect{0, 0, -1, -1}};
+        } else {
+            stayedBefore.push_back(i);
         }
+    }
+
+    // An opaque call that stayed hides what changed beneath it, as a panel over a busy screen does.
+    struct Cover {
+        SDL_Rect bounds;
+        size_t before;
+        size_t now;
+    };
+    std::vector<Cover> covers;
+    for (size_t k = 0; k < stayedNow.size(); ++k) {
+        const Call& call = now.calls[stayedNow[k]];
+        if (call.exact && call.blend == SDL_BLENDMODE_NONE && !SDL_RectEmpty(&call.bounds))
+            covers.push_back({call.bounds, stayedBefore[k], stayedNow[k]});
+    }
+    const auto hidden = [&covers](const SDL_Rect& bounds, size_t place, bool inNow) {
+        return std::ranges::any_of(covers, [&](const Cover& cover) {
+            return (inNow ? cover.now : cover.before) > place && holds(cover.bounds, bounds);
+        });
+    };
+    std::vector<SDL_Rect> areas;
+    for (const size_t i : came) {
+        const SDL_Rect& bounds = now.calls[i].bounds;
+        if (!SDL_RectEmpty(&bounds) && !hidden(bounds, i, true)) areas.push_back(bounds);
+    }
+    for (const size_t i : went) {
+        const SDL_Rect& bounds = before.calls[i].bounds;
+        if (!SDL_RectEmpty(&bounds) && !hidden(bounds, i, false)) areas.push_back(bounds);
     }
     if (areas.empty()) return areas;
     joinNear(areas);

@@ -65,6 +65,8 @@ TEST_F(Pictures, OnlyWhatChangedIsDrawnAgainAndNothingWhenNothingDid) {
     moving->removeFromParent();
     layer->add(Ref<Sprite>(moving), -1, kNoTag);
     EXPECT_GT(drawn(), 0);
+    moving->setPosition({300, 300});
+    EXPECT_EQ(drawn(), 0) << "what an opaque picture hides is drawn again";
     director().renderer().redrawAll();
     EXPECT_EQ(drawn(), 1);
 }
