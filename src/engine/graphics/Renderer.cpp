@@ -242,36 +242,46 @@ bool Renderer::endFrame() {
 }
 
 std::vector<SDL_Rect> Renderer::damage(const Frame& before, const Frame& now) const {
-    std::unordered_map<uint64_t, int> counts;
-    counts.reserve(before.calls.size());
-    for (const Call& call : before.calls) ++counts[call.hash];
-
     // The calls that stayed, by their places in both frames; and those that came and went.
     std::vector<size_t> stayedNow;
     std::vector<size_t> stayedBefore;
     std::vector<size_t> came;
     std::vector<size_t> went;
     stayedNow.reserve(now.calls.size());
-    for (size_t i = 0; i < now.calls.size(); ++i) {
-        const auto found = counts.find(now.calls[i].hash);
-        if (found != counts.end() && found->second > 0) {
-            --found->second;
-            stayedNow.push_back(i);
-        } else {
-            came.push_back(i);
+    stayedBefore.reserve(now.calls.size());
+    if (before.calls.size() == now.calls.size()) {
+        // Mostly the same calls in the same places: changed ones are one that went and one that came.
+        for (size_t i = 0; i < now.calls.size(); ++i) {
+            const bool same = before.calls[i].hash == now.calls[i].hash;
+            (same ? stayedNow : came).push_back(i);
+            (same ? stayedBefore : went).push_back(i);
         }
-    }
-    // Of equal calls, the first ones are those that went.
-    for (size_t i = 0; i < before.calls.size(); ++i) {
-        const Call& call = before.calls[i];
-        if (int& left = counts[call.hash]; left > 0) {
-            --left;
-            went.push_back(i);
-        } else if (stayedBefore.size() >= stayedNow.size() ||
-                   now.calls[stayedNow[stayedBefore.size()]].hash != call.hash) {
-            return {SDL_Rect{0, 0, -1, -1}};
-        } else {
-            stayedBefore.push_back(i);
+        if (came.empty()) return {};
+    } else {
+        std::unordered_map<uint64_t, int> counts;
+        counts.reserve(before.calls.size());
+        for (const Call& call : before.calls) ++counts[call.hash];
+        for (size_t i = 0; i < now.calls.size(); ++i) {
+            const auto found = counts.find(now.calls[i].hash);
+            if (found != counts.end() && found->second > 0) {
+                --found->second;
+                stayedNow.push_back(i);
+            } else {
+                came.push_back(i);
+            }
+        }
+        // Of equal calls, the first ones are those that went.
+        for (size_t i = 0; i < before.calls.size(); ++i) {
+            const Call& call = before.calls[i];
+            if (int& left = counts[call.hash]; left > 0) {
+                --left;
+                went.push_back(i);
+            } else if (stayedBefore.size() >= stayedNow.size() ||
+                       now.calls[stayedNow[stayedBefore.size()]].hash != call.hash) {
+                return {SDL_Rect{0, 0, -1, -1}};
+            } else {
+                stayedBefore.push_back(i);
+            }
         }
     }
 
@@ -504,6 +514,8 @@ void Renderer::present() {
 }
 
 SDL_Texture* Renderer::upload(Texture& texture) {
+    if (texture.uploaded_ && !texture.awaitPixels_ && texture.image_.pixels.empty())
+        return texture.owner_.expired() ? nullptr : texture.uploaded_;
     if (const auto awaitPixels = std::exchange(texture.awaitPixels_, nullptr)) {
         texture.image_ = awaitPixels();
         texture.opaque_ = texture.image_.isOpaque();
