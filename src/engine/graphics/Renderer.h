@@ -44,6 +44,12 @@ public:
     /// What the last `endFrame` drew again, as a share of the output: 0 to 1.
     double redrawnShare() const { return redrawnShare_; }
 
+    /// Keeps the picture in a texture of its own, as renderers whose output forgets it between frames must;
+    /// the software renderer's output remembers it.
+    void keepPictureInTexture() {
+        direct_ = false;
+        redrawAll_ = true;
+    }
     /// Draws every frame once more in full and compares the two; a difference is handed over with both
     /// pictures. Null turns the comparison off.
     void compareWithFullDrawing(std::function<void(const Image& tracked, const Image& full)> onDifference);

@@ -42,7 +42,11 @@ TEST_F(Pictures, AMissingOrBrokenOneDrawsNothingAndIsLoggedOnce) {
     EXPECT_EQ(render().at(0, 639), kBlack);
 }
 
-TEST_F(Pictures, OnlyWhatChangedIsDrawnAgainAndNothingWhenNothingDid) {
+class DrawingByParts : public support::Stage, public testing::WithParamInterface<bool> {};
+
+// In the output itself, and in a texture of its own as on a graphics card.
+TEST_P(DrawingByParts, OnlyWhatChangedIsDrawnAgainAndNothingWhenNothingDid) {
+    if (GetParam()) director().renderer().keepPictureInTexture();
     const support::TempDir folder;
     const std::string backdrop = support::plainPicture(folder, "backdrop.png", 960, 640, 0xFF204060);
     const std::string chip = support::plainPicture(folder, "chip.png", 20, 20, 0x80FF0000);
@@ -69,7 +73,12 @@ TEST_F(Pictures, OnlyWhatChangedIsDrawnAgainAndNothingWhenNothingDid) {
     EXPECT_EQ(drawn(), 0) << "what an opaque picture hides is drawn again";
     director().renderer().redrawAll();
     EXPECT_EQ(drawn(), 1);
+    EXPECT_EQ(render().at(100, 100), (Color{0x20, 0x40, 0x60}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kept, DrawingByParts, testing::Bool(), [](const testing::TestParamInfo<bool>& kept) {
+    return kept.param ? "InATexture" : "InTheOutput";
+});
 
 std::vector<std::string> linesOf(const TextLayout& layout) {
     std::vector<std::string> lines;
