@@ -71,6 +71,11 @@ protected:
     bool isTiming() override { return timing; }
     void onTimed(double milliseconds) override {
         frames.push_back(milliseconds);
+        // The bare drawing is of the whole picture, which the frame just drawn has left unchanged. A drawing
+        // beforehand makes the pictures kept at their scale, which a recorded drawing could not.
+        director().renderer().redrawAll();
+        director().draw();
+        director().renderer().redrawAll();
         const DrawCalls calls = recordDrawCalls([] { director().draw(); });
         Stopwatch watch;
         for (const auto& call : calls) call();

@@ -54,11 +54,33 @@ void report(const std::string& name, double value) {
     results()[name] = value;
 }
 
+namespace {
+
+void printStillScreens() {
+    for (const char* screen : {"still_lobby", "waiting_table", "still_settings"}) {
+        for (const char* figure : {"_cpu_percent", "_redrawn_percent"}) {
+            const std::string name = std::string(screen) + figure;
+            if (results().contains(name)) std::printf("%s %.2f\n", name.c_str(), results()[name]);
+        }
+    }
+}
+
+// The dummy video driver loads no GL driver, whose libraries and buffers a real window adds.
+void printMemoryCaveat() {
+    std::printf(
+        "# peak_rss_mb: this process with its local server, under SDL's dummy video driver and software\n"
+        "# renderer: no window system, no GL stack and no driver buffers are in it\n");
+}
+
+}  // namespace
+
 void printReport() {
     for (const char* name : {"table_frame_p99_ms", "table_frame_ratio", "worst_frame_ms",
                              "message_latency_frames", "peak_rss_mb", "soak_growth_mb"}) {
         if (results().contains(name)) std::printf("%s %.2f\n", name, results()[name]);
     }
+    printStillScreens();
+    if (results().contains("peak_rss_mb")) printMemoryCaveat();
 }
 
 }  // namespace bench

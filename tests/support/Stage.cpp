@@ -47,6 +47,7 @@ Stage::Stage(Size windowSize)
 }
 
 Stage::~Stage() {
+    window_->renderer().compareWithFullDrawing({});
     director_.reset();
     audio::setListener({});
     audio::setOutputEnabled(true);
@@ -70,6 +71,24 @@ void Stage::frame(float seconds) {
     beforeFrame();
     if (director().isAnimating()) director().update(seconds);
     afterFrame();
+    ++frames_;
+    if (comparing_) director().draw();
+}
+
+void Stage::compareDrawings() {
+    comparing_ = true;
+    window_->renderer().compareWithFullDrawing([this](const Image& tracked, const Image& full) {
+        if (differences_++ > 0) return;
+        const char* const shots = std::getenv("JINHUA_SHOTS");
+        const std::string folder = shots ? shots : testing::TempDir();
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(test, '/', '-');
+        const std::string stem = format("%s/%s-frame%d", folder, test, frames_);
+        tracked.savePng(stem + "-in-parts.png");
+        full.savePng(stem + "-whole.png");
+        ADD_FAILURE() << "a frame drawn in parts differs from the same frame drawn whole; see " << stem
+                      << "-*.png";
+    });
 }
 
 void Stage::wait(float seconds) {

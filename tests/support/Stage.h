@@ -67,6 +67,10 @@ public:
     /// Whether some label contains `part`; a failure lists the texts that are shown.
     testing::AssertionResult shows(const std::string& part) const;
 
+    /// From now on every frame is drawn, once only where it changed and once whole, and the first difference
+    /// fails the test and leaves both pictures in the JINHUA_SHOTS folder, else in the temporary one.
+    void compareDrawings();
+
     engine::Image render();
     /// Draws the frame; saves it as `name`.png when the variable JINHUA_SHOTS names a folder.
     void screenshot(const std::string& name);
@@ -89,6 +93,9 @@ protected:
 private:
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Director> director_;
+    bool comparing_ = false;
+    int differences_ = 0;
+    int frames_ = 0;
 };
 
 }  // namespace support

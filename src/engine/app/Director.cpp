@@ -102,8 +102,14 @@ void Director::update(float seconds) {
     collectGarbage();
 }
 
-void Director::draw() {
-    const Transform screen = renderer_.beginFrame(designSize_);
+bool Director::draw() {
+    drawScene(renderer_.beginFrame(designSize_));
+    // A transition moves every pixel.
+    if (switch_) renderer_.redrawAll();
+    return renderer_.endFrame();
+}
+
+void Director::drawScene(const Transform& screen) {
     if (!running_) return;
     const auto drawRunning = [this](const Transform& transform) { running_->visit(renderer_, transform); };
 

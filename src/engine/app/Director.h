@@ -42,7 +42,9 @@ public:
     /// One frame without its picture: handed-over work, actions, timers, scene changes, then the dead
     /// objects.
     void update(float seconds);
-    void draw();
+    /// Brings the output up to date with the running scene; false when nothing on it had changed.
+    bool draw();
+    Renderer& renderer() const { return renderer_; }
 
     bool isAnimating() const { return animating_; }
     void stopAnimation();
@@ -70,6 +72,7 @@ private:
     bool takesInput() const { return running_ && animating_ && !isSwitching(); }
     void beginSwitch();
     void finishSwitch();
+    void drawScene(const Transform& screen);
 
     Renderer& renderer_;
     Size designSize_{960, 640};

@@ -56,14 +56,25 @@ public:
             const double seconds = secondsSinceLastFrame();
             if (!director().isAnimating()) continue;
             director().update(static_cast<float>(seconds));
-            director().draw();
-            window_.renderer().present();
+            // An unchanged picture is neither drawn nor shown again.
+            if (director().draw()) window_.renderer().present();
             followKeyboardFocus();
-            std::this_thread::sleep_until(frameStart + kShortestFrame);
+            waitForNextFrame(frameStart + kShortestFrame);
         }
     }
 
 private:
+    // Sleeps in the event queue, so that input is taken as it comes and the frame keeps its pace.
+    void waitForNextFrame(std::chrono::steady_clock::time_point next) {
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                next - std::chrono::steady_clock::now());
+            if (left.count() < 1) break;
+            if (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) handle(event);
+        }
+        std::this_thread::sleep_until(next);
+    }
+
     double secondsSinceLastFrame() {
         const int64_t now = clock::micros();
         const auto micros = static_cast<double>(now - std::exchange(lastFrame_, now));
@@ -119,6 +130,9 @@ private:
     }
 
     void handleWindow(const SDL_WindowEvent& event) {
+        // The window system may have lost the picture, or the output changed its size.
+        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            window_.renderer().redrawAll();
         const bool back = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
         if (event.event == SDL_WINDOWEVENT_MINIMIZED && !inBackground_) {
             inBackground_ = true;

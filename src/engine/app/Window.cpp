@@ -1,5 +1,13 @@
 #include "engine/app/Window.h"
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -19,6 +27,69 @@ bool hasFont() {
 bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+// GL drawn by the processor costs several times the CPU and memory of SDL's own software renderer.
+bool drawsOnTheProcessor(std::string_view glRenderer) {
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"}) {
+        if (glRenderer.find(software) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+/// The GL renderer's name in the current context, empty without one.
+std::string glRendererName() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* const name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool isSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    return drawsOnTheProcessor(glRendererName());
+}
+
+// A GL driver once loaded stays in memory, tens of megabytes of it, after its window has gone; so a child
+// process asks GL what it runs on. Nothing when it cannot tell.
+std::optional<bool> probeSoftwareGl() {
+    constexpr int kPatienceMillis = 5000;
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        char answer = '?';
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            SDL_Window* const window =
+                SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+            if (window && SDL_GL_CreateContext(window)) {
+                const std::string name = glRendererName();
+                if (!name.empty()) answer = drawsOnTheProcessor(name) ? 's' : 'h';
+            }
+        }
+        [[maybe_unused]] const ssize_t written = write(ends[1], &answer, 1);
+        _exit(0);
+    }
+    close(ends[1]);
+    char answer = '?';
+    if (child > 0) {
+        pollfd readable{ends[0], POLLIN, 0};
+        if (poll(&readable, 1, kPatienceMillis) == 1 && read(ends[0], &answer, 1) != 1) answer = '?';
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    close(ends[0]);
+    if (answer == '?') return std::nullopt;
+    return answer == 's';
+}
+
+void useSoftwareRenderer() {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 std::shared_ptr<SDL_Renderer> own(SDL_Renderer* renderer) {
@@ -56,6 +127,14 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 
+    // A driver named by the user is kept whatever it is.
+    const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    const std::optional<bool> softwareGl = driverChosen ? std::nullopt : probeSoftwareGl();
+    if (softwareGl == true) {
+        log::debug("GL draws on the processor here; drawing with the software renderer");
+        useSoftwareRenderer();
+    }
+
     auto native = std::make_unique<Native>();
     native->video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!native->video || !hasDisplay()) {
@@ -64,10 +143,23 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     }
     if (!hasFont()) return nullptr;
 
-    native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (native->window)
-        native->renderer = own(SDL_CreateRenderer(native->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    const auto create = [&] {
+        native->renderer.reset();
+        native->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              width, height,
+                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (native->window)
+            native->renderer = own(SDL_CreateRenderer(native->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    };
+    create();
+    // When the child could not tell, the renderer that GL made is asked, at the price of its memory.
+    if (native->renderer && !driverChosen && !softwareGl.has_value() &&
+        isSoftwareGl(native->renderer.get())) {
+        log::debug("GL draws on the processor here (%s); drawing with the software renderer",
+                   glRendererName());
+        useSoftwareRenderer();
+        create();
+    }
     if (!native->renderer) {
         log::error("cannot open a window: %s", SDL_GetError());
         return nullptr;

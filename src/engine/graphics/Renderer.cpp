@@ -1,7 +1,11 @@
 #include "engine/graphics/Renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/graphics/SdlHandles.h"
@@ -10,6 +14,14 @@ namespace engine {
 namespace {
 
 constexpr float kNearlyZero = 1e-4f;
+// Past this share of the output, drawing it whole costs no more than drawing its parts.
+constexpr double kWholeShare = 0.5;
+// Areas closer than this are drawn as one: each area goes over every call once more.
+constexpr int kJoiningGap = 8;
+// Beyond this many areas they are not sorted out one by one.
+constexpr size_t kMostAreas = 64;
+// Pictures kept at their scale take at most this many times the output's pixels.
+constexpr int64_t kMostScaledOutputs = 2;
 
 bool isUpright(const Transform& transform) {
     return std::abs(transform.b) < kNearlyZero && std::abs(transform.c) < kNearlyZero;
@@ -31,9 +43,127 @@ std::array<Renderer::Vertex, 4> corners(const Rect& target, const Rect& source) 
              {{target.x, target.top()}, {source.x, source.y}}}};
 }
 
+SDL_Rect meet(const SDL_Rect& one, const SDL_Rect& other) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&one, &other, &both) ? both : SDL_Rect{};
+}
+
+SDL_Rect join(const SDL_Rect& one, const SDL_Rect& other) {
+    SDL_Rect both{};
+    SDL_UnionRect(&one, &other, &both);
+    return both;
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool near(const SDL_Rect& one, const SDL_Rect& other) {
+    const SDL_Rect grown{one.x - kJoiningGap, one.y - kJoiningGap, one.w + 2 * kJoiningGap,
+                         one.h + 2 * kJoiningGap};
+    return SDL_HasIntersection(&grown, &other);
+}
+
+int64_t areaOf(const SDL_Rect& rect) {
+    return static_cast<int64_t>(rect.w) * rect.h;
+}
+
+/// Leaves areas that lie apart from each other.
+void joinNear(std::vector<SDL_Rect>& areas) {
+    if (areas.size() > kMostAreas) {
+        SDL_Rect all = areas.front();
+        for (const SDL_Rect& area : areas) all = join(all, area);
+        areas.assign(1, all);
+        return;
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size();) {
+                if (near(areas[i], areas[j])) {
+                    areas[i] = join(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                } else {
+                    ++j;
+                }
+            }
+        }
+    }
+}
+
+uint64_t mixed(uint64_t hash, uint64_t value) {
+    hash ^= value + 0x9e37'79b9'7f4a'7c15ULL + (hash << 6) + (hash >> 2);
+    hash *= 0xff51'afd7'ed55'8ccdULL;
+    return hash ^ (hash >> 33);
+}
+
+uint64_t mixed(uint64_t hash, const SDL_Rect& rect) {
+    const auto pack = [](int one, int other) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(one)) << 32) | static_cast<uint32_t>(other);
+    };
+    return mixed(mixed(hash, pack(rect.x, rect.y)), pack(rect.w, rect.h));
+}
+
+uint64_t bitsOf(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 }  // namespace
 
-Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer) : sdl_(std::move(renderer)) {}
+/// One drawing call, with all that decides its pixels.
+struct Renderer::Call {
+    enum class Kind : uint8_t { Copy, Fan, Fill };
+
+    Kind kind = Kind::Fill;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;  // of the texture, or of the plain colour
+    SDL_Color color{};                         // the tint, or the plain colour
+    SDL_Texture* texture = nullptr;
+    uint64_t textureId = 0;
+    SDL_Rect from{};  // a copy's source
+    SDL_Rect to{};    // a copy's or a fill's target
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    SDL_Rect clip{};    // in force when it was made
+    SDL_Rect bounds{};  // every pixel that it may change
+    // Whether drawing a part of it gives the same pixels there as drawing it whole: true of unscaled copies
+    // and of fills, while a scaled copy or a triangle is sampled from where its clipped part begins.
+    bool exact = false;
+    uint64_t hash = 0;
+};
+
+struct Renderer::Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<Call> calls;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<TexturePtr> textures;  // those drawn, kept until they are
+
+    void clear(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+        calls.clear();
+        vertices.clear();
+        textures.clear();
+    }
+};
+
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer)
+    : sdl_(std::move(renderer)), frame_(std::make_unique<Frame>()) {
+    // The software renderer draws into memory that keeps its pixels from frame to frame, a window's or not.
+    SDL_RendererInfo info{};
+    direct_ = SDL_GetRendererInfo(sdl_.get(), &info) == 0 && info.name == std::string_view("software");
+}
+
+Renderer::~Renderer() {
+    for (SDL_Texture* target : {kept_, checked_}) {
+        if (target) SDL_DestroyTexture(target);
+    }
+    for (const auto& [key, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
+}
 
 Transform Renderer::beginFrame(Size design) {
     int width = 0;
@@ -41,18 +171,351 @@ Transform Renderer::beginFrame(Size design) {
     SDL_GetRendererOutputSize(sdl_.get(), &width, &height);
     pixelScale_ = {width / design.width, height / design.height};
     clips_.assign(1, Rect(0, 0, width, height));
-    applyClip();
-
-    SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(sdl_.get());
+    frame_->clear(width, height);
+    recording_ = true;
     return Transform::translation({0, height}) * Transform::scaling(pixelScale_.x, -pixelScale_.y);
 }
 
-void Renderer::present() {
-    SDL_RenderPresent(sdl_.get());
+bool Renderer::endFrame() {
+    recording_ = false;
+    const Frame& now = *frame_;
+    const SDL_Rect output{0, 0, now.width, now.height};
+    const bool fresh = !direct_ && keepTarget(kept_, now.width, now.height);
+    const bool keeps = direct_ || kept_;
+    bool whole = fresh || redrawAll_ || !keeps || !shown_ || shown_->width != now.width ||
+                 shown_->height != now.height;
+    redrawAll_ = false;
+    std::vector<SDL_Rect> areas;
+    if (!whole) {
+        areas = damage(*shown_, now);
+        int64_t damaged = 0;
+        for (const SDL_Rect& area : areas) damaged += areaOf(area);
+        whole = areas.size() == 1 && areas.front().w < 0;  // the calls changed order
+        whole = whole || static_cast<double>(damaged) > kWholeShare * static_cast<double>(areaOf(output));
+    }
+
+    const bool drawn = whole || !areas.empty();
+    if (direct_ || !kept_) {
+        // The software renderer's output keeps its pixels; without target textures every frame is whole.
+        if (drawn) drawAll(now, areas, whole);
+    } else if (drawn) {
+        SDL_SetRenderTarget(sdl_.get(), kept_);
+        drawAll(now, areas, whole);
+        SDL_SetRenderTarget(sdl_.get(), nullptr);
+        SDL_RenderSetClipRect(sdl_.get(), nullptr);
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl_.get(), kept_, nullptr, nullptr);
+    }
+    if (whole) {
+        presented_.assign(1, output);
+        redrawnShare_ = 1;
+    } else {
+        presented_ = areas;
+        redrawnShare_ = 0;
+        for (const SDL_Rect& area : areas) redrawnShare_ += static_cast<double>(areaOf(area));
+        redrawnShare_ /= static_cast<double>(std::max<int64_t>(1, areaOf(output)));
+    }
+
+    // A frame drawn whole is the drawing that the others are compared with.
+    const bool compared = onDifference_ && keeps && !whole;
+    if (compared) keepTarget(checked_, now.width, now.height);
+    if (compared && checked_) {
+        SDL_SetRenderTarget(sdl_.get(), checked_);
+        drawAll(now, {}, true);
+        readTarget(checked_, now, fullPixels_);
+        readTarget(direct_ ? nullptr : kept_, now, trackedPixels_);
+        SDL_SetRenderTarget(sdl_.get(), nullptr);
+        if (trackedPixels_ != fullPixels_) {
+            Image tracked(now.width, now.height);
+            Image full(now.width, now.height);
+            tracked.pixels = trackedPixels_;
+            full.pixels = fullPixels_;
+            onDifference_(tracked, full);
+        }
+    }
+
+    dropUnusedScaled();
+    if (!shown_) shown_ = std::make_unique<Frame>();
+    std::swap(shown_, frame_);
+    shown_->textures.clear();  // what the next frame draws keeps its own
+    return drawn;
 }
 
-SDL_Texture* Renderer::prepare(Texture& texture, Color tint, Blend blend) {
+std::vector<SDL_Rect> Renderer::damage(const Frame& before, const Frame& now) const {
+    // The calls that stayed, by their places in both frames; and those that came and went.
+    std::vector<size_t> stayedNow;
+    std::vector<size_t> stayedBefore;
+    std::vector<size_t> came;
+    std::vector<size_t> went;
+    stayedNow.reserve(now.calls.size());
+    stayedBefore.reserve(now.calls.size());
+    if (before.calls.size() == now.calls.size()) {
+        // Mostly the same calls in the same places: changed ones are one that went and one that came.
+        for (size_t i = 0; i < now.calls.size(); ++i) {
+            const bool same = before.calls[i].hash == now.calls[i].hash;
+            (same ? stayedNow : came).push_back(i);
+            (same ? stayedBefore : went).push_back(i);
+        }
+        if (came.empty()) return {};
+    } else {
+        std::unordered_map<uint64_t, int> counts;
+        counts.reserve(before.calls.size());
+        for (const Call& call : before.calls) ++counts[call.hash];
+        for (size_t i = 0; i < now.calls.size(); ++i) {
+            const auto found = counts.find(now.calls[i].hash);
+            if (found != counts.end() && found->second > 0) {
+                --found->second;
+                stayedNow.push_back(i);
+            } else {
+                came.push_back(i);
+            }
+        }
+        // Of equal calls, the first ones are those that went.
+        for (size_t i = 0; i < before.calls.size(); ++i) {
+            const Call& call = before.calls[i];
+            if (int& left = counts[call.hash]; left > 0) {
+                --left;
+                went.push_back(i);
+            } else if (stayedBefore.size() >= stayedNow.size() ||
+                       now.calls[stayedNow[stayedBefore.size()]].hash != call.hash) {
+                return {SDL_Rect{0, 0, -1, -1}};
+            } else {
+                stayedBefore.push_back(i);
+            }
+        }
+    }
+
+    // An opaque call that stayed hides what changed beneath it, as a panel over a busy screen does.
+    struct Cover {
+        SDL_Rect bounds;
+        size_t before;
+        size_t now;
+    };
+    std::vector<Cover> covers;
+    for (size_t k = 0; k < stayedNow.size(); ++k) {
+        const Call& call = now.calls[stayedNow[k]];
+        if (call.exact && call.blend == SDL_BLENDMODE_NONE && !SDL_RectEmpty(&call.bounds))
+            covers.push_back({call.bounds, stayedBefore[k], stayedNow[k]});
+    }
+    const auto hidden = [&covers](const SDL_Rect& bounds, size_t place, bool inNow) {
+        return std::ranges::any_of(covers, [&](const Cover& cover) {
+            return (inNow ? cover.now : cover.before) > place && holds(cover.bounds, bounds);
+        });
+    };
+    std::vector<SDL_Rect> areas;
+    for (const size_t i : came) {
+        const SDL_Rect& bounds = now.calls[i].bounds;
+        if (!SDL_RectEmpty(&bounds) && !hidden(bounds, i, true)) areas.push_back(bounds);
+    }
+    for (const size_t i : went) {
+        const SDL_Rect& bounds = before.calls[i].bounds;
+        if (!SDL_RectEmpty(&bounds) && !hidden(bounds, i, false)) areas.push_back(bounds);
+    }
+    if (areas.empty()) return areas;
+    joinNear(areas);
+
+    // A call that is not drawn the same in part is drawn whole: its bounds join the area that it overlaps.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Call& call : now.calls) {
+            if (call.exact || SDL_RectEmpty(&call.bounds)) continue;
+            for (SDL_Rect& area : areas) {
+                if (SDL_HasIntersection(&area, &call.bounds) && !holds(area, call.bounds)) {
+                    area = join(area, call.bounds);
+                    grown = true;
+                }
+            }
+        }
+        if (grown) joinNear(areas);
+    }
+    return areas;
+}
+
+void Renderer::drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole) {
+    const SDL_Rect output{0, 0, frame.width, frame.height};
+    SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
+    if (whole) {
+        SDL_RenderSetClipRect(sdl_.get(), nullptr);
+        SDL_RenderClear(sdl_.get());
+        for (const Call& call : frame.calls) run(call, frame.vertices.data(), output);
+        return;
+    }
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(sdl_.get(), &area);
+        SDL_SetRenderDrawBlendMode(sdl_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
+        SDL_RenderFillRect(sdl_.get(), &area);
+        for (const Call& call : frame.calls) {
+            if (SDL_HasIntersection(&call.bounds, &area)) run(call, frame.vertices.data(), area);
+        }
+    }
+}
+
+void Renderer::run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect& area) {
+    const SDL_Rect clip = meet(call.clip, area);
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(sdl_.get(), &clip);
+    switch (call.kind) {
+        case Call::Kind::Copy:
+            SDL_SetTextureBlendMode(call.texture, call.blend);
+            SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+            SDL_SetTextureAlphaMod(call.texture, call.color.a);
+            SDL_RenderCopy(sdl_.get(), call.texture, &call.from, &call.to);
+            break;
+        case Call::Kind::Fan:
+            if (call.texture) {
+                SDL_SetTextureBlendMode(call.texture, call.blend);
+                SDL_SetTextureColorMod(call.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(call.texture, 255);
+            }
+            SDL_SetRenderDrawBlendMode(sdl_.get(), SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(sdl_.get(), call.texture, vertices + call.firstVertex,
+                               static_cast<int>(call.vertexCount), nullptr, 0);
+            break;
+        case Call::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(sdl_.get(), call.blend);
+            SDL_SetRenderDrawColor(sdl_.get(), call.color.r, call.color.g, call.color.b, call.color.a);
+            SDL_RenderFillRect(sdl_.get(), &call.to);
+            break;
+    }
+}
+
+void Renderer::add(Call call, std::span<const SDL_Vertex> vertices, Texture* texture) {
+    call.clip = snapped(clips_.back());
+    uint64_t hash = mixed(static_cast<uint64_t>(call.kind), static_cast<uint64_t>(call.blend));
+    hash = mixed(hash, (static_cast<uint64_t>(call.color.r) << 24) | (call.color.g << 16) |
+                           (call.color.b << 8) | call.color.a);
+    hash = mixed(mixed(mixed(mixed(hash, call.textureId), call.from), call.to), call.clip);
+    if (call.kind == Call::Kind::Fan) {
+        SDL_Rect box{};
+        float left = vertices[0].position.x;
+        float right = left;
+        float bottom = vertices[0].position.y;
+        float top = bottom;
+        for (const SDL_Vertex& vertex : vertices) {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+            bottom = std::min(bottom, vertex.position.y);
+            top = std::max(top, vertex.position.y);
+            hash = mixed(hash, (bitsOf(vertex.position.x) << 32) | bitsOf(vertex.position.y));
+            hash = mixed(hash, (bitsOf(vertex.tex_coord.x) << 32) | bitsOf(vertex.tex_coord.y));
+            hash = mixed(hash, (static_cast<uint64_t>(vertex.color.r) << 24) | (vertex.color.g << 16) |
+                                   (vertex.color.b << 8) | vertex.color.a);
+        }
+        // A pixel more on each side than the triangles cover, for the rasteriser's rounding.
+        const auto low = [](float value) { return static_cast<int>(std::floor(std::max(value, -1e6f))) - 1; };
+        const auto high = [](float value) { return static_cast<int>(std::ceil(std::min(value, 1e6f))) + 1; };
+        box = {low(left), low(bottom), high(right) - low(left), high(top) - low(bottom)};
+        call.bounds = meet(box, call.clip);
+    } else {
+        call.bounds = meet(call.to, call.clip);
+    }
+    call.hash = hash;
+    call.exact = call.kind == Call::Kind::Fill ||
+                 (call.kind == Call::Kind::Copy && call.from.w == call.to.w && call.from.h == call.to.h);
+
+    if (!recording_) {
+        run(call, vertices.data(), call.clip);
+        return;
+    }
+    call.firstVertex = static_cast<uint32_t>(frame_->vertices.size());
+    call.vertexCount = static_cast<uint32_t>(vertices.size());
+    frame_->vertices.insert(frame_->vertices.end(), vertices.begin(), vertices.end());
+    if (texture) {
+        if (TexturePtr alive = texture->weak_from_this().lock()) frame_->textures.push_back(std::move(alive));
+    }
+    frame_->calls.push_back(call);
+}
+
+bool Renderer::keepTarget(SDL_Texture*& target, int width, int height) {
+    int oldWidth = 0;
+    int oldHeight = 0;
+    if (target && SDL_QueryTexture(target, nullptr, nullptr, &oldWidth, &oldHeight) == 0 &&
+        oldWidth == width && oldHeight == height) {
+        return false;
+    }
+    if (target) SDL_DestroyTexture(std::exchange(target, nullptr));
+    if (width > 0 && height > 0)
+        target =
+            SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    return true;
+}
+
+void Renderer::readTarget(SDL_Texture* target, const Frame& frame, std::vector<uint32_t>& pixels) {
+    // Kept from frame to frame: a new buffer every frame costs more than the comparison.
+    pixels.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
+    SDL_SetRenderTarget(sdl_.get(), target);
+    SDL_RenderReadPixels(sdl_.get(), nullptr, sdl::kPixelFormat, pixels.data(), frame.width * 4);
+}
+
+// A scaled copy is sampled from where its clipped part begins, so that drawing part of it shifts its pixels
+// and it must be drawn whole: a large scaled picture under a small animation would cost its whole area in
+// every frame. Kept at its scale, it is an unscaled copy that can be drawn in part.
+void Renderer::prescale(Call& call) {
+    if (!recording_ || !(direct_ || kept_)) return;
+    uint64_t key =
+        mixed(mixed(call.textureId, call.from), (static_cast<uint64_t>(call.to.w) << 32) | call.to.h);
+    auto found = scaled_.find(key);
+    if (found == scaled_.end()) {
+        const int64_t pixels = areaOf(call.to);
+        const int64_t most = kMostScaledOutputs * frame_->width * frame_->height;
+        // Only a scale that lasts: one that changes in every frame would make a picture in every frame.
+        if (!scaledBefore_.contains(key) || scaledPixels_ + pixels > most) {
+            scaledNow_.insert(key);
+            return;
+        }
+        SDL_Texture* const made =
+            SDL_CreateTexture(sdl_.get(), sdl::kPixelFormat, SDL_TEXTUREACCESS_TARGET, call.to.w, call.to.h);
+        if (!made) return;
+        SDL_Texture* const target = SDL_GetRenderTarget(sdl_.get());
+        SDL_SetRenderTarget(sdl_.get(), made);
+        SDL_SetTextureBlendMode(call.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(call.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(call.texture, 255);
+        const SDL_FRect whole{0, 0, static_cast<float>(call.to.w), static_cast<float>(call.to.h)};
+        SDL_RenderCopyF(sdl_.get(), call.texture, &call.from, &whole);
+        SDL_SetRenderTarget(sdl_.get(), target);
+        static uint64_t count = 0;
+        found = scaled_.emplace(key, Scaled{made, (1ULL << 63) | ++count, false}).first;
+        scaledPixels_ += pixels;
+    }
+    found->second.used = true;
+    call.texture = found->second.texture;
+    call.textureId = found->second.id;
+    call.from = {0, 0, call.to.w, call.to.h};
+}
+
+void Renderer::dropUnusedScaled() {
+    for (auto entry = scaled_.begin(); entry != scaled_.end();) {
+        if (std::exchange(entry->second.used, false)) {
+            ++entry;
+            continue;
+        }
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(entry->second.texture, nullptr, nullptr, &width, &height);
+        scaledPixels_ -= static_cast<int64_t>(width) * height;
+        SDL_DestroyTexture(entry->second.texture);
+        entry = scaled_.erase(entry);
+    }
+    scaledBefore_ = std::exchange(scaledNow_, {});
+}
+
+void Renderer::compareWithFullDrawing(std::function<void(const Image&, const Image&)> onDifference) {
+    onDifference_ = std::move(onDifference);
+}
+
+void Renderer::present() {
+    SDL_Window* const window = direct_ ? SDL_RenderGetWindow(sdl_.get()) : nullptr;
+    if (!window || presented_.empty()) return SDL_RenderPresent(sdl_.get());
+    // Only what was drawn again goes to the screen.
+    SDL_RenderFlush(sdl_.get());
+    SDL_UpdateWindowSurfaceRects(window, presented_.data(), static_cast<int>(presented_.size()));
+}
+
+SDL_Texture* Renderer::upload(Texture& texture) {
+    if (texture.uploaded_ && !texture.awaitPixels_ && texture.image_.pixels.empty())
+        return texture.owner_.expired() ? nullptr : texture.uploaded_;
     if (const auto awaitPixels = std::exchange(texture.awaitPixels_, nullptr)) {
         texture.image_ = awaitPixels();
         texture.opaque_ = texture.image_.isOpaque();
@@ -69,14 +532,18 @@ SDL_Texture* Renderer::prepare(Texture& texture, Color tint, Blend blend) {
         }
         texture.image_ = {};
     }
-    if (texture.owner_.expired()) return nullptr;
-
-    const bool covers = texture.opaque_ && tint.a == 255;
-    SDL_SetTextureBlendMode(texture.uploaded_, blend == Blend::Additive ? SDL_BLENDMODE_ADD
-                                               : covers                 ? SDL_BLENDMODE_NONE
-                                                                        : SDL_BLENDMODE_BLEND);
-    return texture.uploaded_;
+    return texture.owner_.expired() ? nullptr : texture.uploaded_;
 }
+
+namespace {
+
+SDL_BlendMode blendOf(bool opaqueTexture, Color tint, Blend blend) {
+    return blend == Blend::Additive         ? SDL_BLENDMODE_ADD
+           : opaqueTexture && tint.a == 255 ? SDL_BLENDMODE_NONE
+                                            : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
 
 void Renderer::drawTexture(const Transform& transform, Texture& texture, const Rect& source,
                            const Rect& target, Color tint, Blend blend) {
@@ -89,22 +556,29 @@ void Renderer::drawTexture(const Transform& transform, Texture& texture, const R
         return;
     }
     // The common case; a copy is several times faster than triangles on the software renderer.
-    const SDL_Rect from = snapped(source);
-    const SDL_Rect to = snapped(box);
-    SDL_Texture* const prepared = prepare(texture, tint, blend);
-    if (!prepared || SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
-    SDL_SetTextureColorMod(prepared, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(prepared, tint.a);
-    SDL_RenderCopy(sdl_.get(), prepared, &from, &to);
+    Call call;
+    call.kind = Call::Kind::Copy;
+    call.from = snapped(source);
+    call.to = snapped(box);
+    call.texture = upload(texture);
+    if (!call.texture || SDL_RectEmpty(&call.from) || SDL_RectEmpty(&call.to)) return;
+    call.textureId = texture.id_;
+    call.blend = blendOf(texture.opaque_, tint, blend);
+    call.color = {tint.r, tint.g, tint.b, tint.a};
+    if (call.from.w != call.to.w || call.from.h != call.to.h) prescale(call);
+    add(call, {}, &texture);
 }
 
 void Renderer::drawFan(const Transform& transform, Texture* texture, std::span<const Vertex> vertices,
                        Color tint, Blend blend) {
-    SDL_Texture* const prepared = texture ? prepare(*texture, tint, blend) : nullptr;
-    if (vertices.size() < 3 || clips_.back().empty() || (texture && !prepared)) return;
+    Call call;
+    call.kind = Call::Kind::Fan;
+    call.texture = texture ? upload(*texture) : nullptr;
+    if (vertices.size() < 3 || clips_.back().empty() || (texture && !call.texture)) return;
 
     const Size size = texture ? texture->size() : Size(1, 1);
     std::vector<SDL_Vertex> triangles;
+    triangles.reserve(3 * (vertices.size() - 2));
     for (size_t i = 2; i < vertices.size(); ++i) {
         for (const Vertex& vertex : {vertices[0], vertices[i - 1], vertices[i]}) {
             const Vec2 at = transform.apply(vertex.position);
@@ -113,13 +587,11 @@ void Renderer::drawFan(const Transform& transform, Texture* texture, std::span<c
                                  {vertex.texel.x / size.width, vertex.texel.y / size.height}});
         }
     }
-    if (prepared) {
-        SDL_SetTextureColorMod(prepared, 255, 255, 255);
-        SDL_SetTextureAlphaMod(prepared, 255);
+    if (texture) {
+        call.textureId = texture->id_;
+        call.blend = blendOf(texture->opaque_, tint, blend);
     }
-    SDL_SetRenderDrawBlendMode(sdl_.get(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(sdl_.get(), prepared, triangles.data(), static_cast<int>(triangles.size()), nullptr,
-                       0);
+    add(call, triangles, texture);
 }
 
 void Renderer::fillRect(const Transform& transform, const Rect& rect, Color color) {
@@ -128,11 +600,13 @@ void Renderer::fillRect(const Transform& transform, const Rect& rect, Color colo
         drawFan(transform, nullptr, corners(rect, {}), color);
         return;
     }
-    const SDL_Rect box = snapped(transform.bounds(rect).intersection(clips_.back()));
-    if (SDL_RectEmpty(&box)) return;
-    SDL_SetRenderDrawBlendMode(sdl_.get(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(sdl_.get(), color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(sdl_.get(), &box);
+    Call call;
+    call.kind = Call::Kind::Fill;
+    call.to = snapped(transform.bounds(rect).intersection(clips_.back()));
+    if (SDL_RectEmpty(&call.to)) return;
+    call.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    call.color = {color.r, color.g, color.b, color.a};
+    add(call, {}, nullptr);
 }
 
 void Renderer::drawLine(const Transform& transform, Vec2 from, Vec2 to, float width, Color color) {
@@ -146,17 +620,10 @@ void Renderer::drawLine(const Transform& transform, Vec2 from, Vec2 to, float wi
 void Renderer::pushClip(const Transform& transform, const Rect& rect) {
     const SDL_Rect box = snapped(transform.bounds(rect).intersection(clips_.back()));
     clips_.emplace_back(box.x, box.y, box.w, box.h);
-    applyClip();
 }
 
 void Renderer::popClip() {
     clips_.pop_back();
-    applyClip();
-}
-
-void Renderer::applyClip() {
-    const SDL_Rect box = snapped(clips_.back());
-    SDL_RenderSetClipRect(sdl_.get(), clips_.size() > 1 ? &box : nullptr);
 }
 
 TexturePtr Renderer::capture(const std::function<void()>& draw) {
@@ -170,16 +637,20 @@ TexturePtr Renderer::capture(const std::function<void()>& draw) {
     texture->uploaded_ = target;
     texture->owner_ = sdl_;
 
+    // Drawn at once, not written down with the frame.
+    const bool recording = std::exchange(recording_, false);
     SDL_SetRenderTarget(sdl_.get(), target);
     fillRect({}, clips_.front(), kBlack);
     draw();
     SDL_SetRenderTarget(sdl_.get(), nullptr);
+    recording_ = recording;
     return texture;
 }
 
 Image Renderer::readPixels() {
     const SDL_Rect output = snapped(clips_.front());
     Image image(output.w, output.h);
+    SDL_RenderSetClipRect(sdl_.get(), nullptr);
     SDL_RenderReadPixels(sdl_.get(), &output, sdl::kPixelFormat, image.pixels.data(), image.width * 4);
     return image;
 }

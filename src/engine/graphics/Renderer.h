@@ -3,15 +3,25 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/graphics/Textures.h"
+
+struct SDL_Rect;
+struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
 enum class Blend { Normal, Additive };
 
 /// Draws in the window's pixels. Every call takes the transform from the caller's space to those pixels.
+///
+/// Between `beginFrame` and `endFrame` the calls are only written down. `endFrame` compares them with the
+/// last frame's: only where a call came, went or changed is the kept picture drawn again, and nothing at
+/// all when nothing did.
 class Renderer {
 public:
     struct Vertex {
@@ -20,12 +30,29 @@ public:
     };
 
     explicit Renderer(std::shared_ptr<SDL_Renderer> renderer);
+    ~Renderer();
 
-    /// Clears to black, and gives the transform that stretches `design` over the whole output.
+    /// Gives the transform that stretches `design` over the whole output.
     Transform beginFrame(Size design);
+    /// Brings the output up to date; false when nothing had changed and the output was left alone.
+    bool endFrame();
+    /// The next frame is drawn whole, as after a resize or when the window system lost the picture.
+    void redrawAll() { redrawAll_ = true; }
     void present();
     /// Pixels per design point in this frame.
     Vec2 pixelScale() const { return pixelScale_; }
+    /// What the last `endFrame` drew again, as a share of the output: 0 to 1.
+    double redrawnShare() const { return redrawnShare_; }
+
+    /// Keeps the picture in a texture of its own, as renderers whose output forgets it between frames must;
+    /// the software renderer's output remembers it.
+    void keepPictureInTexture() {
+        direct_ = false;
+        redrawAll_ = true;
+    }
+    /// Draws every frame once more in full and compares the two; a difference is handed over with both
+    /// pictures. Null turns the comparison off.
+    void compareWithFullDrawing(std::function<void(const Image& tracked, const Image& full)> onDifference);
 
     /// Draws `source` (texture pixels, from the top left) into `target`.
     void drawTexture(const Transform& transform, Texture& texture, const Rect& source, const Rect& target,
@@ -42,16 +69,55 @@ public:
 
     /// What `draw` draws, as a texture of the output's size; null when the renderer cannot.
     TexturePtr capture(const std::function<void()>& draw);
-    /// What has been drawn since `beginFrame`.
+    /// What the output shows.
     Image readPixels();
 
 private:
-    SDL_Texture* prepare(Texture& texture, Color tint, Blend blend);
-    void applyClip();
+    struct Call;
+    struct Frame;
+
+    SDL_Texture* upload(Texture& texture);
+    /// Draws a copy from a picture kept at its scale, when it had that scale in the last frame too.
+    void prescale(Call& call);
+    void dropUnusedScaled();
+    /// Writes the call down, or makes it at once outside a frame.
+    void add(Call call, std::span<const SDL_Vertex> vertices, Texture* texture);
+    void run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect& area);
+    void drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole);
+    /// Where the output must be drawn again: apart, and each holding whole every call that it needs whole.
+    /// One area of negative width when the calls that stayed changed their order.
+    std::vector<SDL_Rect> damage(const Frame& before, const Frame& now) const;
+    /// Makes `target` a texture of that size; true when it is new, and what it shows unknown.
+    bool keepTarget(SDL_Texture*& target, int width, int height);
+    /// Null reads the output.
+    void readTarget(SDL_Texture* target, const Frame& frame, std::vector<uint32_t>& pixels);
 
     std::shared_ptr<SDL_Renderer> sdl_;
     Vec2 pixelScale_{1, 1};
     std::vector<Rect> clips_;  // in pixels; the first is the whole output
+    std::unique_ptr<Frame> frame_;
+    std::unique_ptr<Frame> shown_;  // what the kept picture shows
+    bool recording_ = false;
+    bool redrawAll_ = true;
+    double redrawnShare_ = 0;
+    bool direct_ = false;          // the output keeps the picture itself
+    SDL_Texture* kept_ = nullptr;  // else this does
+    std::vector<SDL_Rect> presented_;
+    SDL_Texture* checked_ = nullptr;
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    std::function<void(const Image&, const Image&)> onDifference_;
+    struct Scaled {
+        SDL_Texture* texture;
+        uint64_t id;
+        bool used;
+    };
+    std::unordered_map<uint64_t, Scaled> scaled_;
+    std::unordered_set<uint64_t> scaledBefore_;  // asked for in the last frame
+    std::unordered_set<uint64_t> scaledNow_;
+    int64_t scaledPixels_ = 0;
+    std::vector<uint32_t> trackedPixels_;
+    std::vector<uint32_t> fullPixels_;
 };
 
 }  // namespace engine

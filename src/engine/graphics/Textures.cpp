@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <future>
 #include <unordered_map>
 #include <unordered_set>
@@ -62,11 +63,23 @@ TexturePtr load(const std::string& file, bool isFrame) {
 
 }  // namespace
 
+namespace {
+
+uint64_t nextTextureId() {
+    static std::atomic<uint64_t> count = 0;
+    return ++count;
+}
+
+}  // namespace
+
 Texture::Texture(Image image)
-    : size_(image.width, image.height), opaque_(image.isOpaque()), image_(std::move(image)) {}
+    : size_(image.width, image.height),
+      id_(nextTextureId()),
+      opaque_(image.isOpaque()),
+      image_(std::move(image)) {}
 
 Texture::Texture(Size size, std::function<Image()> awaitPixels)
-    : size_(size), opaque_(false), awaitPixels_(std::move(awaitPixels)) {}
+    : size_(size), id_(nextTextureId()), opaque_(false), awaitPixels_(std::move(awaitPixels)) {}
 
 Texture::~Texture() {
     // A renderer that has gone took its textures with it.

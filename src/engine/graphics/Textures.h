@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@ struct SDL_Texture;
 namespace engine {
 
 /// A picture that can be drawn. Its pixels move to the renderer when it is first drawn.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Image image);
     /// For pixels that are still being decoded; the first drawing waits for them.
@@ -28,6 +29,7 @@ private:
     friend class Renderer;
 
     Size size_;
+    uint64_t id_;  // never reused, unlike the address
     bool opaque_;
     Image image_;
     std::function<Image()> awaitPixels_;

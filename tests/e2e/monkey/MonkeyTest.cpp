@@ -36,6 +36,23 @@ TEST_P(Monkey, BreaksNothingAndAlwaysFindsTheWayBack) {
     EXPECT_GE(screensReached(), 6U) << "the taps lead nowhere";
 }
 
+// Every frame of a shorter run, drawn only where it changed, must match the same frame drawn whole; here the
+// picture is kept in a texture, as on a graphics card, and the tour covers the software renderer's own
+// output. One seed is enough for the suite; a long run takes JINHUA_MONKEY_EVENTS.
+TEST_P(Monkey, DrawsInPartsWhatItWouldDrawWhole) {
+    constexpr int kComparedEvents = 450;
+    if (GetParam() != seeds().front()) GTEST_SKIP() << "one seed compares drawings";
+    const int wanted = static_cast<int>(numberFrom("JINHUA_MONKEY_EVENTS").value_or(kComparedEvents));
+    engine::director().renderer().keepPictureInTexture();
+    compareDrawings();
+    changeFortune();
+    ASSERT_TRUE(findsTheLobby());
+    while (events() < wanted && !HasFailure()) {
+        romp(kEventsPerRomp);
+        EXPECT_TRUE(findsTheLobby());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seed, Monkey, testing::ValuesIn(seeds()), testing::PrintToStringParamName());
 
 }  // namespace

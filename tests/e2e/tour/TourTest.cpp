@@ -15,5 +15,11 @@ TEST_F(WholeGame, EverySceneAndPanelOpensAndLeadsBack) {
     EXPECT_TRUE(balancesAgree());
 }
 
+// Every frame of the walk, drawn only where it changed, must match the same frame drawn whole.
+TEST_F(WholeGame, EveryFrameDrawnInPartsEqualsTheWholeDrawing) {
+    compareDrawings();
+    walk();
+}
+
 }  // namespace
 }  // namespace jinhua::test

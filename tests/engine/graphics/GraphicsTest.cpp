@@ -42,6 +42,44 @@ TEST_F(Pictures, AMissingOrBrokenOneDrawsNothingAndIsLoggedOnce) {
     EXPECT_EQ(render().at(0, 639), kBlack);
 }
 
+class DrawingByParts : public support::Stage, public testing::WithParamInterface<bool> {};
+
+// In the output itself, and in a texture of its own as on a graphics card.
+TEST_P(DrawingByParts, OnlyWhatChangedIsDrawnAgainAndNothingWhenNothingDid) {
+    if (GetParam()) director().renderer().keepPictureInTexture();
+    const support::TempDir folder;
+    const std::string backdrop = support::plainPicture(folder, "backdrop.png", 960, 640, 0xFF204060);
+    const std::string chip = support::plainPicture(folder, "chip.png", 20, 20, 0x80FF0000);
+    compareDrawings();
+    Layer* const layer = runEmptyScene();
+    addSprite(layer, backdrop, {480, 320});
+    Sprite* const moving = addSprite(layer, chip, {100, 100});
+    Sprite* const turning = addSprite(layer, chip, {800, 500});
+    const auto drawn = [] { return director().draw() ? director().renderer().redrawnShare() : 0.0; };
+
+    EXPECT_EQ(drawn(), 1);
+    EXPECT_EQ(drawn(), 0) << "an unchanged picture is drawn again";
+    moving->setPosition({130, 100});
+    EXPECT_GT(drawn(), 0);
+    EXPECT_LT(director().renderer().redrawnShare(), 0.01);
+    turning->setRotation(30);
+    turning->setScale(1.5f);
+    EXPECT_LT(drawn(), 0.01);
+    // Sent behind the backdrop, which now hides it: the same call in another place of the order.
+    moving->removeFromParent();
+    layer->add(Ref<Sprite>(moving), -1, kNoTag);
+    EXPECT_GT(drawn(), 0);
+    moving->setPosition({300, 300});
+    EXPECT_EQ(drawn(), 0) << "what an opaque picture hides is drawn again";
+    director().renderer().redrawAll();
+    EXPECT_EQ(drawn(), 1);
+    EXPECT_EQ(render().at(100, 100), (Color{0x20, 0x40, 0x60}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, DrawingByParts, testing::Bool(), [](const testing::TestParamInfo<bool>& kept) {
+    return kept.param ? "InATexture" : "InTheOutput";
+});
+
 std::vector<std::string> linesOf(const TextLayout& layout) {
     std::vector<std::string> lines;
     float y = -1;
