@@ -12,8 +12,12 @@ namespace engine::userDefault {
 void open(const std::string& dir);
 /// Flushes, then forgets every value.
 void close();
-/// Writes the changes, if there are any, replacing the file in one step. False when that fails.
+/// Writes the changes, if there are any, replacing the file in one step. The writing is done on a thread of
+/// its own, since it waits for the disk; what a later flush gives replaces what is still waiting. False when
+/// an earlier write has failed: its values are given again, with the changes since.
 bool flush();
+/// Waits until everything flushed is on the disk; false when some of it could not be written.
+bool finishWriting();
 
 std::string getString(const std::string& key, const std::string& fallback = "");
 int getInt(const std::string& key, int fallback = 0);
