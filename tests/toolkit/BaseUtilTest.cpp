@@ -64,7 +64,7 @@ protected:
     }
     void restart() { userDefault::open(dir.path()); }
     std::string onDisk() const {
-        userDefault::finishWriting();
+        files::finishWriting();
         return files::read(dir.path("user-defaults.txt")).value_or("");
     }
 

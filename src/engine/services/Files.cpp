@@ -6,10 +6,16 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/services/DataHome.h"
 
 namespace engine::files {
@@ -69,6 +75,82 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
+// The user's own data waits for the disk before it replaces the old file, and on a busy machine that can take
+// a frame, or many.
+class Writer {
+public:
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void write(const std::string& path, std::string bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            if (!queue_.empty() && queue_.back().first == path) {
+                queue_.back().second = std::move(bytes);
+            } else {
+                queue_.emplace_back(path, std::move(bytes));
+            }
+        }
+        changed_.notify_all();
+    }
+
+    /// Waits until everything given has been written. False when the last write of some file failed.
+    bool finish() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
+        return failed_.empty();
+    }
+
+    /// Whether the last write of that file failed, without waiting.
+    bool hasFailed(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        return failed_.contains(path);
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            auto [path, bytes] = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            const bool written = files::write(path, bytes, Access::OwnerOnly);
+            if (!written) log::warning("cannot write %s", path);
+            lock.lock();
+            busy_ = false;
+            if (written) {
+                failed_.erase(path);
+            } else {
+                failed_.insert(path);
+            }
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::pair<std::string, std::string>> queue_;
+    bool busy_ = false;
+    std::set<std::string> failed_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+Writer& writer() {
+    static Writer instance;
+    return instance;
+}
+
 }  // namespace
 
 void setAssetsDir(const std::string& dir) {
@@ -126,6 +208,18 @@ bool write(const std::string& path, std::string_view bytes, Access access) {
     if (writeAll(file, bytes) && (!personal || ::fdatasync(file) == 0) && rename(draft, path)) return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+void writeLater(const std::string& path, std::string bytes) {
+    writer().write(path, std::move(bytes));
+}
+
+bool finishWriting() {
+    return writer().finish();
+}
+
+bool laterWriteFailed(const std::string& path) {
+    return writer().hasFailed(path);
 }
 
 bool createFolders(const std::string& path) {

@@ -1,14 +1,9 @@
 #include "engine/services/UserDefault.h"
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <string_view>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
@@ -35,79 +30,6 @@ struct Store {
     bool changed = false;
 };
 Store store;
-
-/// Writes files on a thread of its own, in the order they were given: the store waits for the disk before it
-/// replaces the old file, and that can take a frame, or many, on a busy machine. A file that is given again
-/// before its turn is written once, with the newer bytes.
-class Writer {
-public:
-    ~Writer() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        if (thread_.joinable()) thread_.join();
-    }
-
-    void write(const std::string& path, std::string bytes) {
-        {
-            const std::lock_guard lock(mutex_);
-            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-            if (!queue_.empty() && queue_.back().first == path) {
-                queue_.back().second = std::move(bytes);
-            } else {
-                queue_.emplace_back(path, std::move(bytes));
-            }
-        }
-        changed_.notify_all();
-    }
-
-    /// Waits until everything given has been written. False when the last write of some file failed.
-    bool finish() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
-        return failed_.empty();
-    }
-
-    /// Whether the last write of that file failed, without waiting.
-    bool hasFailed(const std::string& path) {
-        const std::lock_guard lock(mutex_);
-        return failed_.contains(path);
-    }
-
-private:
-    void run() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) return;
-            auto [path, bytes] = std::move(queue_.front());
-            queue_.pop_front();
-            busy_ = true;
-            lock.unlock();
-            const bool written = files::write(path, bytes, files::Access::OwnerOnly);
-            if (!written) log::warning("cannot write %s", path);
-            lock.lock();
-            busy_ = false;
-            if (written) {
-                failed_.erase(path);
-            } else {
-                failed_.insert(path);
-            }
-            changed_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::pair<std::string, std::string>> queue_;
-    bool busy_ = false;
-    std::set<std::string> failed_;
-    bool stopping_ = false;
-    std::thread thread_;
-};
-Writer writer;
 
 std::string escape(std::string_view text) {
     std::string escaped;
@@ -169,7 +91,7 @@ const std::string* findCurrent(const std::string& key) {
 // The key is written before the store that holds what it enciphers.
 void makeSecretKey() {
     store.secretKey = cipher::randomBytes(cipher::kSealKeyBytes);
-    if (!store.dir.empty()) writer.write(store.dir + kKeyFile, store.secretKey);
+    if (!store.dir.empty()) files::writeLater(store.dir + kKeyFile, store.secretKey);
 }
 
 }  // namespace
@@ -193,7 +115,7 @@ void open(const std::string& dir) {
 
 void close() {
     flush();
-    finishWriting();
+    files::finishWriting();
     store = {};
 }
 
@@ -201,14 +123,10 @@ bool flush() {
     if (store.dir.empty()) return true;
     const std::string path = store.dir + kStoreFile;
     // What a failed write carried is given again.
-    const bool failed = writer.hasFailed(path);
-    if (store.changed || failed) writer.write(path, serialise(store.values));
+    const bool failed = files::laterWriteFailed(path);
+    if (store.changed || failed) files::writeLater(path, serialise(store.values));
     store.changed = false;
     return !failed;
-}
-
-bool finishWriting() {
-    return writer.finish();
 }
 
 std::string getString(const std::string& key, const std::string& fallback) {

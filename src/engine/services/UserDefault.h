@@ -10,14 +10,12 @@ namespace engine::userDefault {
 /// Loads the store kept in `dir`, after closing the open one. A corrupt store is set aside under the
 /// name "….corrupt", and an empty one takes its place.
 void open(const std::string& dir);
-/// Flushes, then forgets every value.
+/// Flushes and waits for the disk, then forgets every value.
 void close();
-/// Writes the changes, if there are any, replacing the file in one step. The writing is done on a thread of
-/// its own, since it waits for the disk; what a later flush gives replaces what is still waiting. False when
-/// an earlier write has failed: its values are given again, with the changes since.
+/// Writes the changes, if there are any, replacing the file in one step. It is written later, by
+/// `files::writeLater`, as it waits for the disk. False when an earlier write has failed: its values are
+/// given again, with the changes since.
 bool flush();
-/// Waits until everything flushed is on the disk; false when some of it could not be written.
-bool finishWriting();
 
 std::string getString(const std::string& key, const std::string& fallback = "");
 int getInt(const std::string& key, int fallback = 0);

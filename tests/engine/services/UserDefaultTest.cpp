@@ -66,7 +66,7 @@ TEST_F(UserDefaultTest, AFailedFlushIsReportedAndMadeUpLater) {
     setInt("a", 1);
     fs::remove_all(dir.path("store"));
     flush();
-    EXPECT_FALSE(finishWriting());
+    EXPECT_FALSE(files::finishWriting());
     EXPECT_FALSE(flush());
     fs::create_directory(dir.path("store"));
     restart();
