@@ -36,10 +36,11 @@ TexturePtr decodeNow(const std::string& bytes) {
     return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
-// A screen needs only a picture's size to lay itself out, so its large ones are decoded side by side
-// meanwhile, and a frame in the middle of play never waits for them unless it draws them at once.
+// A screen needs only a picture's size to lay itself out, so all but its icons are decoded side by side
+// meanwhile: a panel that opens in the middle of play would otherwise decode dozens of them in one frame.
+// Only a frame that draws one at once waits for it.
 TexturePtr decode(const std::string& file, std::string bytes) {
-    constexpr float kLargePixels = 60'000;
+    constexpr float kLargePixels = 100 * 100;
     const std::optional<Size> size = pictureSize(bytes);
     if (!size || size->width * size->height < kLargePixels) return decodeNow(bytes);
 
