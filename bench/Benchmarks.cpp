@@ -6,6 +6,7 @@
 
 #include "DrawCalls.h"
 #include "Measure.h"
+#include "engine/core/Format.h"
 #include "screens/start/PrepareLayer.h"
 #include "support/game/Tour.h"
 #include "table/CoinRain.h"
@@ -64,6 +65,50 @@ TEST_F(TourBench, WorstFrameAndMemory) {
     walk();
     report("worst_frame_ms", worstOfAll);
     report("peak_rss_mb", peakResidentMegabytes());
+}
+
+/// One walk of the tour, in a process that may have walked it before: the pictures and texts that outlast a
+/// screen are warm by then, and whatever a walk leaves behind has piled up.
+class TourWalk : public Timed<test::Tour> {
+public:
+    /// The longest frame of the walk, in milliseconds.
+    double walkOnce() {
+        walk();
+        return worstOfWalk_;
+    }
+
+private:
+    static constexpr double kFrameGoalMs = 33;
+
+    void TestBody() override {}
+    bool isTiming() override { return true; }
+    // The start-up screen's frames are left out, as a player sees nothing of the game before it.
+    void onTimed(double milliseconds) override {
+        if (!find<PrepareLayer>()) worstOfStop_ = std::max(worstOfStop_, milliseconds);
+    }
+    void atStop(const std::string& name) override {
+        if (worstOfStop_ > kFrameGoalMs) {
+            std::fprintf(stderr, "%.0f ms on the way to %s\n", worstOfStop_, name.c_str());
+        }
+        worstOfWalk_ = std::max(worstOfWalk_, std::exchange(worstOfStop_, 0));
+    }
+
+    double worstOfStop_ = 0;
+    double worstOfWalk_ = 0;
+};
+
+// The worst frame changes from walk to walk, with what is warm and with the machine's other work, so the
+// tour is walked three times, each by a new game in this process.
+TEST(TourRuns, WorstFrameOfThree) {
+    constexpr int kRuns = 3;
+    double worst = 0;
+    for (int run = 1; run <= kRuns; ++run) {
+        const double walked = TourWalk().walkOnce();
+        if (testing::Test::HasFailure()) return;
+        report(format("worst_frame_ms_run_%d", run), walked);
+        worst = std::max(worst, walked);
+    }
+    report("worst_frame_ms_of_3_runs", worst);
 }
 
 class TableBench : public Timed<test::TableGame> {

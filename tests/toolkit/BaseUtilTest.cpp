@@ -63,7 +63,10 @@ protected:
         tzset();
     }
     void restart() { userDefault::open(dir.path()); }
-    std::string onDisk() const { return files::read(dir.path("user-defaults.txt")).value_or(""); }
+    std::string onDisk() const {
+        files::finishWriting();
+        return files::read(dir.path("user-defaults.txt")).value_or("");
+    }
 
     static constexpr int64_t kNewYear = 1'704'078'245;  // 2024-01-01 03:04:05 UTC
 

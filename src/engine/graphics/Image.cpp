@@ -21,22 +21,48 @@ uint32_t bigEndian(std::string_view bytes, size_t offset, size_t width) {
     return value;
 }
 
-bool isSoundPng(std::string_view bytes) {
-    return bigEndian(bytes, 16, 4) <= kLongestSide && bigEndian(bytes, 20, 4) <= kLongestSide &&
-           bytes.rfind("IEND\xAE\x42\x60\x82") != std::string_view::npos;
+bool fits(uint32_t width, uint32_t height) {
+    return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide;
 }
 
-// The decoder fills in a JPEG that is cut short, so the end marker is looked for here.
-bool isSoundJpeg(std::string_view bytes) {
-    constexpr uint32_t kScanStart = 0xFFDA;
-    for (size_t at = kJpegStart.size(); at < bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
-        const uint32_t marker = bigEndian(bytes, at, 2);
-        if (marker == kScanStart) return bytes.find("\xFF\xD9", at) != std::string_view::npos;
-        const bool frameHead = (marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFCC;
-        if (frameHead && std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2)) > kLongestSide)
-            break;
+// Chunk by chunk, from the header to the end chunk: a transfer that was cut short ends inside one.
+std::optional<Size> wholePngSize(std::string_view bytes) {
+    constexpr size_t kChunkFrame = 12;  // length, type and check
+    std::optional<Size> size;
+    for (size_t at = kPngStart.size(); at + kChunkFrame <= bytes.size();) {
+        const size_t length = bigEndian(bytes, at, 4);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - kChunkFrame) break;
+        if (!size) {
+            const uint32_t width = bigEndian(bytes, at + 8, 4);
+            const uint32_t height = bigEndian(bytes, at + 12, 4);
+            if (type != "IHDR" || length != 13 || !fits(width, height)) break;
+            size = Size(width, height);
+        }
+        if (type == "IEND") return size;
+        at += kChunkFrame + length;
     }
-    return false;
+    return std::nullopt;
+}
+
+// Segment by segment up to the scan. The decoder fills in a JPEG that is cut short, so the end marker is
+// looked for here.
+std::optional<Size> wholeJpegSize(std::string_view bytes) {
+    constexpr uint32_t kScanStart = 0xFFDA;
+    std::optional<Size> size;
+    for (size_t at = kJpegStart.size(); at + 4 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const uint32_t marker = bigEndian(bytes, at, 2);
+        if (marker == kScanStart) {
+            return size && bytes.find("\xFF\xD9", at) != std::string_view::npos ? size : std::nullopt;
+        }
+        if ((marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFCC) {
+            const uint32_t height = bigEndian(bytes, at + 5, 2);
+            const uint32_t width = bigEndian(bytes, at + 7, 2);
+            if (!fits(width, height)) break;
+            size = Size(width, height);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -62,9 +88,7 @@ bool Image::savePng(const std::string& path) const {
 }
 
 std::optional<Image> decodeImage(std::string_view bytes) {
-    const bool sound = bytes.starts_with(kPngStart) ? isSoundPng(bytes)
-                                                    : bytes.starts_with(kJpegStart) && isSoundJpeg(bytes);
-    if (!sound) return std::nullopt;
+    if (!pictureSize(bytes)) return std::nullopt;
 
     sdl::Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     // True colour is converted straight into the image; a copy in between would cost a backdrop 6 ms.
@@ -79,13 +103,14 @@ std::optional<Image> decodeImage(std::string_view bytes) {
     return image;
 }
 
-std::optional<Size> pngSize(std::string_view bytes) {
-    if (!bytes.starts_with(kPngStart) || !isSoundPng(bytes)) return std::nullopt;
-    return Size(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+std::optional<Size> pictureSize(std::string_view bytes) {
+    if (bytes.starts_with(kPngStart)) return wholePngSize(bytes);
+    if (bytes.starts_with(kJpegStart)) return wholeJpegSize(bytes);
+    return std::nullopt;
 }
 
 bool isWholePicture(std::string_view bytes) {
-    return decodeImage(bytes).has_value();
+    return pictureSize(bytes).has_value();
 }
 
 }  // namespace engine

@@ -27,9 +27,12 @@ struct Image {
 /// Decodes a PNG or JPEG, told apart by content. Nothing for one that is broken, cut short or huge.
 std::optional<Image> decodeImage(std::string_view bytes);
 
-/// The size that a whole PNG announces, without decoding it.
-std::optional<Size> pngSize(std::string_view bytes);
+/// The size that a whole PNG or JPEG announces, read from its structure without decoding it. Nothing for one
+/// that is cut short, huge or no picture at all.
+std::optional<Size> pictureSize(std::string_view bytes);
 
+/// Cheap enough for the main thread: the pixels are not decoded, so a picture that is whole but damaged
+/// inside passes, and draws nothing later.
 bool isWholePicture(std::string_view bytes);
 
 /// Drops the cached texture of a picture file that has been replaced. Sprites that show it keep the old one.

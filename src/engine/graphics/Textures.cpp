@@ -37,26 +37,29 @@ TexturePtr decodeNow(const std::string& bytes) {
     return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
-// A screen needs only a picture's size to lay itself out, so its large ones are decoded side by side
-// meanwhile.
-TexturePtr decodeFrame(const std::string& file, std::string bytes) {
-    constexpr float kLargePixels = 60'000;
-    const std::optional<Size> size = pngSize(bytes);
+// A screen needs only a picture's size to lay itself out, so all but its icons are decoded side by side
+// meanwhile: a panel that opens in the middle of play would otherwise decode dozens of them in one frame.
+// Only a frame that draws one at once waits for it.
+TexturePtr decode(const std::string& file, std::string bytes) {
+    constexpr float kLargePixels = 100 * 100;
+    const std::optional<Size> size = pictureSize(bytes);
     if (!size || size->width * size->height < kLargePixels) return decodeNow(bytes);
 
     const auto pixels = std::make_shared<std::future<Image>>(std::async([file, bytes = std::move(bytes)] {
         std::optional<Image> image = decodeImage(bytes);
+        // The decoder's error text lives in storage of this thread, which SDL frees only for threads of its
+        // own.
+        SDL_TLSCleanup();
         if (!image) log::warning("missing or broken picture: %s", file);
         return std::move(image).value_or(Image());
     }));
     return std::make_shared<Texture>(*size, [pixels] { return pixels->get(); });
 }
 
-TexturePtr load(const std::string& file, bool isFrame) {
+TexturePtr load(const std::string& file) {
     std::weak_ptr<Texture>& alive = cache().alive[file];
     if (TexturePtr texture = alive.lock()) return texture;
-    std::string bytes = files::read(files::fullPath(file)).value_or("");
-    TexturePtr texture = isFrame ? decodeFrame(file, std::move(bytes)) : decodeNow(bytes);
+    TexturePtr texture = decode(file, files::read(files::fullPath(file)).value_or(""));
     alive = texture;
     return texture;
 }
@@ -96,11 +99,11 @@ namespace textures {
 TexturePtr tryFind(const std::string& name) {
     if (const auto found = cache().frames.find(name); found != cache().frames.end()) {
         Frame& frame = found->second;
-        if (!frame.texture) frame.texture = load(frame.file, true);
+        if (!frame.texture) frame.texture = load(frame.file);
         return frame.texture;
     }
     const auto [entry, isNew] = cache().files.try_emplace(name);
-    if (isNew) entry->second = load(name, false);
+    if (isNew) entry->second = load(name);
     return entry->second;
 }
 

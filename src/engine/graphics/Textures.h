@@ -40,11 +40,13 @@ private:
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// The frame cache and the texture cache. A frame is a short name for a picture file; a file is decoded
-/// when it is first asked for, and kept.
+/// when it is first asked for, and kept. A large one is decoded on a thread of its own, and its first
+/// drawing waits for the pixels.
 namespace textures {
 
 /// The picture of the loaded frame `name`, else of the file `name` (absolute, or among the assets).
-/// A missing or broken one gives null and is logged once.
+/// A missing or broken one gives null and is logged once; a large one whose pixels prove damaged only once
+/// decoded draws nothing.
 TexturePtr find(const std::string& name);
 /// The same without complaint, for a picture that came from outside and may well be broken.
 TexturePtr tryFind(const std::string& name);

@@ -8,11 +8,17 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <thread>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/services/DataHome.h"
 
 namespace engine::files {
@@ -90,6 +96,82 @@ bool isRunning(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+// The user's own data waits for the disk before it replaces the old file, and on a busy machine that can take
+// a frame, or many.
+class Writer {
+public:
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void write(const std::string& path, std::string bytes) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            if (!queue_.empty() && queue_.back().first == path) {
+                queue_.back().second = std::move(bytes);
+            } else {
+                queue_.emplace_back(path, std::move(bytes));
+            }
+        }
+        changed_.notify_all();
+    }
+
+    /// Waits until everything given has been written. False when the last write of some file failed.
+    bool finish() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
+        return failed_.empty();
+    }
+
+    /// Whether the last write of that file failed, without waiting.
+    bool hasFailed(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        return failed_.contains(path);
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            auto [path, bytes] = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            const bool written = files::write(path, bytes, Access::OwnerOnly);
+            if (!written) log::warning("cannot write %s", path);
+            lock.lock();
+            busy_ = false;
+            if (written) {
+                failed_.erase(path);
+            } else {
+                failed_.insert(path);
+            }
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::pair<std::string, std::string>> queue_;
+    bool busy_ = false;
+    std::set<std::string> failed_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+Writer& writer() {
+    static Writer instance;
+    return instance;
+}
+
 }  // namespace
 
 void setAssetsDir(const std::string& dir) {
@@ -159,6 +241,18 @@ void removeStaleDrafts(const std::string& path) {
         const std::optional<pid_t> writer = draftWriter(std::string_view(name).substr(prefix.size()));
         if (writer && (*writer == ::getpid() || !isRunning(*writer))) remove(entry.path().string());
     }
+}
+
+void writeLater(const std::string& path, std::string bytes) {
+    writer().write(path, std::move(bytes));
+}
+
+bool finishWriting() {
+    return writer().finish();
+}
+
+bool laterWriteFailed(const std::string& path) {
+    return writer().hasFailed(path);
 }
 
 bool createFolders(const std::string& path) {

@@ -37,6 +37,14 @@ bool write(const std::string& path, std::string_view bytes, Access access = Acce
 /// Removes the drafts of `path` that `write` leaves when it is killed. Those of a writer that still runs are
 /// kept, unless it is this process, which must not be writing `path` meanwhile.
 void removeStaleDrafts(const std::string& path);
+/// Writes as `Access::OwnerOnly` does, on a thread of its own and in the order given, so that the caller
+/// never waits for the disk. New bytes for a file that is still waiting its turn take the place of the old
+/// ones. A failure is logged.
+void writeLater(const std::string& path, std::string bytes);
+/// Waits until all that `writeLater` was given is written; false when the last write of some file failed.
+bool finishWriting();
+/// Whether the last write of that file by `writeLater` failed; does not wait.
+bool laterWriteFailed(const std::string& path);
 /// Makes the folder and its missing parents; true when it is there afterwards.
 bool createFolders(const std::string& path);
 bool rename(const std::string& from, const std::string& to);

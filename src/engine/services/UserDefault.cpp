@@ -88,12 +88,10 @@ const std::string* findCurrent(const std::string& key) {
     return value ? value : find(store.values, key);
 }
 
+// The key is written before the store that holds what it enciphers.
 void makeSecretKey() {
     store.secretKey = cipher::randomBytes(cipher::kSealKeyBytes);
-    const std::string path = store.dir + kKeyFile;
-    if (!store.dir.empty() && !files::write(path, store.secretKey, files::Access::OwnerOnly)) {
-        log::warning("cannot write %s; secrets last for this run only", path);
-    }
+    if (!store.dir.empty()) files::writeLater(store.dir + kKeyFile, store.secretKey);
 }
 
 }  // namespace
@@ -119,18 +117,18 @@ void open(const std::string& dir) {
 
 void close() {
     flush();
+    files::finishWriting();
     store = {};
 }
 
 bool flush() {
-    if (!store.changed || store.dir.empty()) return true;
+    if (store.dir.empty()) return true;
     const std::string path = store.dir + kStoreFile;
-    if (!files::write(path, serialise(store.values), files::Access::OwnerOnly)) {
-        log::warning("cannot write %s", path);
-        return false;
-    }
+    // What a failed write carried is given again.
+    const bool failed = files::laterWriteFailed(path);
+    if (store.changed || failed) files::writeLater(path, serialise(store.values));
     store.changed = false;
-    return true;
+    return !failed;
 }
 
 std::string getString(const std::string& key, const std::string& fallback) {

@@ -10,9 +10,11 @@ namespace engine::userDefault {
 /// Loads the store kept in `dir`, after closing the open one. A corrupt store is set aside under the
 /// name "….corrupt", and an empty one takes its place.
 void open(const std::string& dir);
-/// Flushes, then forgets every value.
+/// Flushes and waits for the disk, then forgets every value.
 void close();
-/// Writes the changes, if there are any, replacing the file in one step. False when that fails.
+/// Writes the changes, if there are any, replacing the file in one step. It is written later, by
+/// `files::writeLater`, as it waits for the disk. False when an earlier write has failed: its values are
+/// given again, with the changes since.
 bool flush();
 
 std::string getString(const std::string& key, const std::string& fallback = "");

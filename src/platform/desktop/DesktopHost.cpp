@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopHost.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -30,13 +31,15 @@ constexpr size_t kInstallIdBytes = 16;
 constexpr int kPaymentTimeoutSeconds = 10;
 
 /// Random hexadecimal digits that are kept in the data folder; made anew when the file is missing or damaged.
+/// The file is written later, so what this run made is remembered until the file holds it.
 std::string keptId(const char* fileName, size_t bytes) {
+    static std::map<std::string, std::string> made;
     const std::string path = files::writablePath() + fileName;
-    std::string id = files::read(path).value_or("");
-    if (cipher::fromHex(id).value_or("").size() != bytes) {
-        id = cipher::toHex(cipher::randomBytes(bytes));
-        if (!files::write(path, id, files::Access::OwnerOnly)) log::warning("cannot keep the id in %s", path);
-    }
+    std::string kept = files::read(path).value_or("");
+    if (cipher::fromHex(kept).value_or("").size() == bytes) return kept;
+    std::string& id = made[path];
+    if (id.empty()) id = cipher::toHex(cipher::randomBytes(bytes));
+    files::writeLater(path, id);
     return id;
 }
 

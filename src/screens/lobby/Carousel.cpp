@@ -1,5 +1,8 @@
 #include "screens/lobby/Carousel.h"
 
+#include <array>
+
+#include "engine/graphics/Textures.h"
 #include "engine/services/UserDefault.h"
 #include "model/PictureCache.h"
 #include "net/WebApi.h"
@@ -26,6 +29,13 @@ constexpr SwipePager::Layout kPaging = {
 
 Vec2 dotPlace(int page) {
     return Vec2(420 + 20 * page, 50) - Carousel::kArea.origin();
+}
+
+// The lobby is built anew each time it is entered, and the texture cache lets go of what no screen shows in
+// between; the posters are kept decoded until their files are replaced.
+std::array<TexturePtr, kCarouselPages>& keptPosters() {
+    static std::array<TexturePtr, kCarouselPages> posters;
+    return posters;
 }
 
 }  // namespace
@@ -55,7 +65,9 @@ void Carousel::clipImageRoll() {
 }
 
 void Carousel::updataCarouselImage(int number) {
-    showPictureFile(strip_->childAs<Sprite>(number - 1), controlCenter().getCarouselImagePath(number));
+    const std::string path = controlCenter().getCarouselImagePath(number);
+    const bool shown = showPictureFile(strip_->childAs<Sprite>(number - 1), path);
+    keptPosters()[number - 1] = shown ? textures::tryFind(path) : nullptr;
 }
 
 void Carousel::updataCarouselImage() {

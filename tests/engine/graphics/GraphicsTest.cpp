@@ -80,6 +80,45 @@ INSTANTIATE_TEST_SUITE_P(Kept, DrawingByParts, testing::Bool(), [](const testing
     return kept.param ? "InATexture" : "InTheOutput";
 });
 
+// A transfer cut short anywhere is told from a whole picture by its structure alone, which is cheap enough
+// for the main thread; a JPEG's thumbnail, with an end marker of its own, does not make a cut one whole.
+TEST(PictureStructure, AWholePictureIsToldWithoutDecodingIt) {
+    const support::TempDir folder;
+    const std::string png = *files::read(support::plainPicture(folder, "whole.png", 30, 20));
+    using namespace std::string_literals;
+    const std::string thumbnail = "\xFF\xD8\xFF\xD9"s;
+    const std::string jpeg = "\xFF\xD8"s + "\xFF\xE1\x00\x08"s + "Ex" + thumbnail +
+                             "\xFF\xC0\x00\x0B\x08\x00\x14\x00\x1E\x01\x01\x11\x00"s +
+                             "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"s + "\x12\xFF\x00\x34"s + "\xFF\xD9"s;
+    for (const std::string& whole : {png, jpeg}) {
+        EXPECT_EQ(pictureSize(whole), Size(30, 20));
+        for (size_t length = 0; length < whole.size(); ++length) {
+            EXPECT_FALSE(isWholePicture(whole.substr(0, length))) << length << " of " << whole.size();
+        }
+    }
+    EXPECT_FALSE(isWholePicture("<html>not found</html>"));
+    EXPECT_FALSE(isWholePicture(*files::read(support::plainPicture(folder, "huge.png", 5000, 1))));
+}
+
+TEST_F(Pictures, ALargeFileIsDecodedBesideTheGameAndADamagedOneDrawsNothing) {
+    const support::TempDir folder;
+    const std::string large = support::plainPicture(folder, "large.png", 400, 400, 0xFFFF0000);
+    std::string damaged = *files::read(large);
+    const size_t pixels = damaged.find("IDAT") + 4;
+    std::fill(damaged.begin() + pixels, damaged.begin() + pixels + 20, 'x');
+    folder.write("damaged.png", damaged);
+    ASSERT_TRUE(isWholePicture(damaged));
+
+    Layer* const layer = runEmptyScene();
+    log::setSink([](log::Level, const std::string&) {});
+    addSprite(layer, large, {200, 200});
+    addSprite(layer, folder.path("damaged.png"), {700, 200});
+    const Image shown = render();
+    log::setSink({});
+    EXPECT_EQ(shown.at(200, 440), (Color{255, 0, 0}));
+    EXPECT_EQ(shown.at(700, 440), kBlack);
+}
+
 std::vector<std::string> linesOf(const TextLayout& layout) {
     std::vector<std::string> lines;
     float y = -1;

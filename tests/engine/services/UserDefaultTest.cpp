@@ -70,6 +70,8 @@ TEST_F(UserDefaultTest, AStoreCutShortAnywhereIsSetAside) {
 TEST_F(UserDefaultTest, AFailedFlushIsReportedAndMadeUpLater) {
     setInt("a", 1);
     fs::remove_all(dir.path("store"));
+    flush();
+    EXPECT_FALSE(files::finishWriting());
     EXPECT_FALSE(flush());
     fs::create_directory(dir.path("store"));
     restart();

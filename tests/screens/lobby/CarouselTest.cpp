@@ -1,5 +1,6 @@
 #include "screens/lobby/Carousel.h"
 
+#include "engine/graphics/Textures.h"
 #include "engine/services/Files.h"
 #include "engine/services/UserDefault.h"
 #include "screens/lobby/LobbyFixture.h"
@@ -60,6 +61,26 @@ TEST_F(LobbyCarousel, FetchesOnlyWhatIsMissingOrChangedAndKeepsAPictureUnlessAWh
     EXPECT_EQ(web.sent("getimage").size(), 2u);
     EXPECT_TRUE(files::read(file(1)) == first);
     EXPECT_TRUE(files::read(file(4)) == first);
+}
+
+// Each entry to the lobby builds it anew; decoding six posters each time would stall that frame.
+TEST_F(LobbyCarousel, ThePostersStayDecodedFromLobbyToLobbyUntilTheirFilesAreReplaced) {
+    enterLobby();
+    fetchPictures();
+    const std::weak_ptr<Texture> first = textures::tryFind(file(1));
+    const std::weak_ptr<Texture> second = textures::tryFind(file(2));
+    reenter();
+    EXPECT_FALSE(first.expired());
+    EXPECT_EQ(textures::tryFind(file(2)), second.lock());
+
+    support::FakeHttp web;
+    web.always("getcarouselver", "9999" + userDefault::getString("CarouselVersion").substr(4));
+    web.always("carousel_1", files::read(file(3)).value_or(""));
+    fetchPictures();
+    EXPECT_TRUE(first.expired());
+    EXPECT_NE(textures::tryFind(file(1)), nullptr);
+    reenter();
+    EXPECT_EQ(find<Carousel>()->child(1)->childAs<Sprite>(0)->picture(), file(1));
 }
 
 TEST_F(LobbyCarousel, APictureThatArrivesAfterTheLobbyHasGoneIsThereForTheNext) {
