@@ -104,8 +104,6 @@ private:
     SDL_Texture* kept_ = nullptr;  // else this does
     std::vector<SDL_Rect> presented_;
     SDL_Texture* checked_ = nullptr;
-    int keptWidth_ = 0;
-    int keptHeight_ = 0;
     std::function<void(const Image&, const Image&)> onDifference_;
     struct Scaled {
         SDL_Texture* texture;
