@@ -22,6 +22,8 @@ constexpr int kJoiningGap = 8;
 constexpr size_t kMostAreas = 64;
 // Pictures kept at their scale take at most this many times the output's pixels.
 constexpr int64_t kMostScaledOutputs = 2;
+// Longer than pictures take to decode on a busy machine, and short enough that a player sees no stall.
+constexpr std::chrono::milliseconds kLongestHold{250};
 
 bool isUpright(const Transform& transform) {
     return std::abs(transform.b) < kNearlyZero && std::abs(transform.c) < kNearlyZero;
@@ -178,6 +180,16 @@ Transform Renderer::beginFrame(Size design) {
 
 bool Renderer::endFrame() {
     recording_ = false;
+    heldBack_ = std::exchange(holding_, false);
+    if (heldBack_) {
+        // What is on show stays, and so does the frame that it is compared with.
+        if (!holdingSince_) holdingSince_ = std::chrono::steady_clock::now();
+        frame_->clear(frame_->width, frame_->height);
+        dropUnusedScaled();
+        redrawnShare_ = 0;
+        return false;
+    }
+    holdingSince_.reset();
     const Frame& now = *frame_;
     const SDL_Rect output{0, 0, now.width, now.height};
     const bool fresh = !direct_ && keepTarget(kept_, now.width, now.height);
@@ -513,11 +525,21 @@ void Renderer::present() {
     SDL_UpdateWindowSurfaceRects(window, presented_.data(), static_cast<int>(presented_.size()));
 }
 
+bool Renderer::mayHoldBack() const {
+    return recording_ && holdsBack_ &&
+           (!holdingSince_ || std::chrono::steady_clock::now() - *holdingSince_ < kLongestHold);
+}
+
 SDL_Texture* Renderer::upload(Texture& texture) {
-    if (texture.uploaded_ && !texture.awaitPixels_ && texture.image_.pixels.empty())
+    if (texture.uploaded_ && !texture.pixels_.valid() && texture.image_.pixels.empty())
         return texture.owner_.expired() ? nullptr : texture.uploaded_;
-    if (const auto awaitPixels = std::exchange(texture.awaitPixels_, nullptr)) {
-        texture.image_ = awaitPixels();
+    if (texture.pixels_.valid()) {
+        const bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!made && mayHoldBack()) {
+            holding_ = true;
+            return nullptr;
+        }
+        texture.image_ = texture.pixels_.get();
         texture.opaque_ = texture.image_.isOpaque();
     }
     if (const Image& image = texture.image_; !image.pixels.empty()) {
