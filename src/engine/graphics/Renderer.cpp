@@ -24,6 +24,8 @@ constexpr size_t kMostAreas = 64;
 constexpr int64_t kMostScaledOutputs = 2;
 // Longer than pictures take to decode on a busy machine, and short enough that a player sees no stall.
 constexpr std::chrono::milliseconds kLongestHold{250};
+// What a frame may spend on first preparations before the rest waits for the next one.
+constexpr std::chrono::microseconds kPreparingTime{5000};
 
 bool isUpright(const Transform& transform) {
     return std::abs(transform.b) < kNearlyZero && std::abs(transform.c) < kNearlyZero;
@@ -175,6 +177,7 @@ Transform Renderer::beginFrame(Size design) {
     clips_.assign(1, Rect(0, 0, width, height));
     frame_->clear(width, height);
     recording_ = true;
+    frameBegan_ = std::chrono::steady_clock::now();
     return Transform::translation({0, height}) * Transform::scaling(pixelScale_.x, -pixelScale_.y);
 }
 
@@ -530,9 +533,17 @@ bool Renderer::mayHoldBack() const {
            (!holdingSince_ || std::chrono::steady_clock::now() - *holdingSince_ < kLongestHold);
 }
 
+bool Renderer::mayPrepare() const {
+    return !mayHoldBack() || std::chrono::steady_clock::now() - frameBegan_ < kPreparingTime;
+}
+
 SDL_Texture* Renderer::upload(Texture& texture) {
     if (texture.uploaded_ && !texture.pixels_.valid() && texture.image_.pixels.empty())
         return texture.owner_.expired() ? nullptr : texture.uploaded_;
+    if (!mayPrepare()) {
+        holding_ = true;
+        return nullptr;
+    }
     if (texture.pixels_.valid()) {
         const bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (!made && mayHoldBack()) {
@@ -666,6 +677,37 @@ TexturePtr Renderer::capture(const std::function<void()>& draw) {
     draw();
     SDL_SetRenderTarget(sdl_.get(), nullptr);
     recording_ = recording;
+    return texture;
+}
+
+TexturePtr Renderer::captureShown() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl_.get(), &width, &height);
+    if (redrawAll_ || !shown_ || shown_->width != width || shown_->height != height) return nullptr;
+    if (!direct_ && !kept_) return nullptr;
+    SDL_Texture* const made =
+        SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_XRGB8888,
+                          direct_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!made) return nullptr;
+    auto texture = std::make_shared<Texture>(Image());
+    texture->size_ = {width, height};
+    texture->uploaded_ = made;
+    texture->owner_ = sdl_;
+    SDL_RenderSetClipRect(sdl_.get(), nullptr);
+    if (direct_) {
+        // Read straight into the texture's memory: the output is in memory too.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) return nullptr;
+        const int read = SDL_RenderReadPixels(sdl_.get(), nullptr, SDL_PIXELFORMAT_XRGB8888, pixels, pitch);
+        SDL_UnlockTexture(made);
+        return read == 0 ? texture : nullptr;
+    }
+    SDL_SetRenderTarget(sdl_.get(), made);
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl_.get(), kept_, nullptr, nullptr);
+    SDL_SetRenderTarget(sdl_.get(), nullptr);
     return texture;
 }
 

@@ -47,6 +47,12 @@ public:
     bool heldBack() const { return heldBack_; }
     /// Off: every frame waits for its pixels, as a picture that is saved or compared must.
     void setHoldingBack(bool holds) { holdsBack_ = holds; }
+
+    /// Whether this frame may still make what a first drawing needs, such as a text's pixels, on this
+    /// thread. When it may not, the caller leaves its drawing out and calls `holdBack`: what a panel needs
+    /// all at once when it opens is then made over several frames, each of them short.
+    bool mayPrepare() const;
+    void holdBack() { holding_ = true; }
     /// The next frame is drawn whole, as after a resize or when the window system lost the picture.
     void redrawAll() { redrawAll_ = true; }
     void present();
@@ -80,6 +86,8 @@ public:
 
     /// What `draw` draws, as a texture of the output's size; null when the renderer cannot.
     TexturePtr capture(const std::function<void()>& draw);
+    /// What the last frame drawn left on the output, as a texture; null when that is not known.
+    TexturePtr captureShown();
     /// What the output shows.
     Image readPixels();
 
@@ -115,6 +123,7 @@ private:
     bool holding_ = false;   // this frame meets pixels still being made
     bool heldBack_ = false;  // the last one did
     std::optional<std::chrono::steady_clock::time_point> holdingSince_;
+    std::chrono::steady_clock::time_point frameBegan_;
     bool redrawAll_ = true;
     double redrawnShare_ = 0;
     bool direct_ = false;          // the output keeps the picture itself

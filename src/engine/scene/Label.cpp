@@ -61,6 +61,7 @@ void Label::layOut() {
 void Label::draw(Renderer& renderer, const Transform& transform) {
     if (text_.empty()) return;
     if (!texture_ || rasterScale_ != renderer.pixelScale()) {
+        if (!renderer.mayPrepare()) return renderer.holdBack();
         rasterScale_ = renderer.pixelScale();
         texture_ = rasterised(layout_, rasterScale_);
     }

@@ -219,5 +219,30 @@ TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
     EXPECT_EQ(shownAt(310, 310), (Color{0, 0, 255}));
 }
 
+// A transition begins from what was on show, without drawing the scene that goes once more.
+TEST_P(DrawingByParts, WhatIsOnShowIsTakenAsAPicture) {
+    if (GetParam()) director().renderer().keepPictureInTexture();
+    Renderer& renderer = director().renderer();
+    Texture green(Image(20, 20, 0xFF00FF00));
+    Texture red(Image(30, 10, 0x80FF0000));
+    Transform screen = renderer.beginFrame({960, 640});
+    renderer.drawTexture(screen, green, green.whole(), {{100, 100}, {20, 20}});
+    renderer.drawTexture(screen, red, red.whole(), {{105, 105}, {30, 10}});
+    ASSERT_TRUE(renderer.endFrame());
+    const Image before = renderer.readPixels();
+
+    const TexturePtr shown = renderer.captureShown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->size(), Size(960, 640));
+    screen = renderer.beginFrame({960, 640});
+    renderer.fillRect(screen, {{0, 0}, {960, 640}}, kWhite);
+    renderer.drawTexture(screen, *shown, shown->whole(), {{0, 0}, {960, 640}});
+    ASSERT_TRUE(renderer.endFrame());
+    EXPECT_TRUE(renderer.readPixels().pixels == before.pixels);
+
+    renderer.redrawAll();
+    EXPECT_EQ(renderer.captureShown(), nullptr) << "the window system may have lost the picture";
+}
+
 }  // namespace
 }  // namespace engine
