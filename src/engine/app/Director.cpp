@@ -84,6 +84,7 @@ void Director::finishSwitch() {
 }
 
 void Director::update(float seconds) {
+    renderer_.frameStarts();
     runScheduler(seconds);
     if (running_) {
         const auto busy = running_->collect(
@@ -117,6 +118,9 @@ void Director::drawScene(const Transform& screen) {
     const auto drawRunning = [this](const Transform& transform) { running_->visit(renderer_, transform); };
 
     if (switch_ && !switch_->lastLook) {
+        // A frame that has already built the new scene leaves the transition's beginning to the next one,
+        // while the old picture stays on show.
+        if (!renderer_.mayPrepare()) return renderer_.holdBack();
         // The old scene as the player saw it last, which costs less than drawing it once more.
         if (switch_->otherWasShown) switch_->lastLook = renderer_.captureShown();
         if (!switch_->lastLook)

@@ -177,7 +177,7 @@ Transform Renderer::beginFrame(Size design) {
     clips_.assign(1, Rect(0, 0, width, height));
     frame_->clear(width, height);
     recording_ = true;
-    frameBegan_ = std::chrono::steady_clock::now();
+    frameBegan_ = std::exchange(frameStarted_, std::nullopt).value_or(std::chrono::steady_clock::now());
     return Transform::translation({0, height}) * Transform::scaling(pixelScale_.x, -pixelScale_.y);
 }
 
@@ -531,6 +531,10 @@ void Renderer::present() {
 bool Renderer::mayHoldBack() const {
     return recording_ && holdsBack_ &&
            (!holdingSince_ || std::chrono::steady_clock::now() - *holdingSince_ < kLongestHold);
+}
+
+void Renderer::frameStarts() {
+    frameStarted_ = std::chrono::steady_clock::now();
 }
 
 bool Renderer::mayPrepare() const {

@@ -53,6 +53,8 @@ public:
     /// all at once when it opens is then made over several frames, each of them short.
     bool mayPrepare() const;
     void holdBack() { holding_ = true; }
+    /// The work of a frame begins, before the frame is drawn: its time for preparations counts from here.
+    void frameStarts();
     /// The next frame is drawn whole, as after a resize or when the window system lost the picture.
     void redrawAll() { redrawAll_ = true; }
     void present();
@@ -124,6 +126,7 @@ private:
     bool heldBack_ = false;  // the last one did
     std::optional<std::chrono::steady_clock::time_point> holdingSince_;
     std::chrono::steady_clock::time_point frameBegan_;
+    std::optional<std::chrono::steady_clock::time_point> frameStarted_;
     bool redrawAll_ = true;
     double redrawnShare_ = 0;
     bool direct_ = false;          // the output keeps the picture itself
