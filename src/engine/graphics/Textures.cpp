@@ -88,15 +88,26 @@ namespace {
 
 // The future of a thread waits for the thread when it is dropped. Pixels that are no longer wanted wait
 // here instead until they are made, so that closing a screen does not wait for its decoding.
+struct Abandoned {
+    std::mutex lock;
+    std::vector<std::future<Image>> pixels;
+    ~Abandoned();
+};
+// Outlives every object: textures that statics hold die after the list, and then wait where they die.
+bool abandonedGone = false;
+Abandoned::~Abandoned() {
+    abandonedGone = true;
+}
+
 void abandon(std::future<Image> pixels) {
-    static std::mutex lock;
-    static std::vector<std::future<Image>> abandoned;
+    static Abandoned abandoned;
+    if (abandonedGone || !pixels.valid()) return;
     const auto made = [](const std::future<Image>& future) {
         return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
-    const std::lock_guard held(lock);
-    std::erase_if(abandoned, made);
-    if (pixels.valid() && !made(pixels)) abandoned.push_back(std::move(pixels));
+    const std::lock_guard held(abandoned.lock);
+    std::erase_if(abandoned.pixels, made);
+    if (!made(pixels)) abandoned.pixels.push_back(std::move(pixels));
 }
 
 }  // namespace
