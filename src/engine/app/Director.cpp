@@ -120,7 +120,7 @@ void Director::drawScene(const Transform& screen) {
     if (switch_ && !switch_->lastLook) {
         // A frame that has already built the new scene leaves the transition's beginning to the next one,
         // while the old picture stays on show.
-        if (!renderer_.mayPrepare()) return renderer_.holdBack();
+        if (!std::exchange(switch_->putOff, true) && !renderer_.mayPrepare()) return renderer_.holdBack();
         // The old scene as the player saw it last, which costs less than drawing it once more.
         if (switch_->otherWasShown) switch_->lastLook = renderer_.captureShown();
         if (!switch_->lastLook)

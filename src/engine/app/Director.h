@@ -68,6 +68,7 @@ private:
         float elapsed = 0;
         TexturePtr lastLook;
         bool otherWasShown = false;  // the last frame drawn showed the scene that goes, and it alone
+        bool putOff = false;         // its beginning was left to a later frame once
     };
 
     bool takesInput() const { return running_ && animating_ && !isSwitching(); }

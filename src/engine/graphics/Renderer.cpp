@@ -544,10 +544,6 @@ bool Renderer::mayPrepare() const {
 SDL_Texture* Renderer::upload(Texture& texture) {
     if (texture.uploaded_ && !texture.pixels_.valid() && texture.image_.pixels.empty())
         return texture.owner_.expired() ? nullptr : texture.uploaded_;
-    if (!mayPrepare()) {
-        holding_ = true;
-        return nullptr;
-    }
     if (texture.pixels_.valid()) {
         const bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (!made && mayHoldBack()) {

@@ -48,7 +48,7 @@ public:
     /// Off: every frame waits for its pixels, as a picture that is saved or compared must.
     void setHoldingBack(bool holds) { holdsBack_ = holds; }
 
-    /// Whether this frame may still make what a first drawing needs, such as a text's pixels, on this
+    /// Whether this frame may still make what a first drawing needs, such as a new label's pixels, on this
     /// thread. When it may not, the caller leaves its drawing out and calls `holdBack`: what a panel needs
     /// all at once when it opens is then made over several frames, each of them short.
     bool mayPrepare() const;

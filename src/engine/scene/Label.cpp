@@ -61,7 +61,9 @@ void Label::layOut() {
 void Label::draw(Renderer& renderer, const Transform& transform) {
     if (text_.empty()) return;
     if (!texture_ || rasterScale_ != renderer.pixelScale()) {
-        if (!renderer.mayPrepare()) return renderer.holdBack();
+        // Only a first drawing waits for a later frame: a text that changes in every frame must be shown.
+        if (!texture_ && !drawnBefore_ && !renderer.mayPrepare()) return renderer.holdBack();
+        drawnBefore_ = true;
         rasterScale_ = renderer.pixelScale();
         texture_ = rasterised(layout_, rasterScale_);
     }
