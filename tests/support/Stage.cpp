@@ -202,7 +202,10 @@ testing::AssertionResult Stage::shows(const std::string& part) const {
 }
 
 Image Stage::render() {
+    // A picture for a test shows what the frame holds, whether or not it was made in time.
+    window_->renderer().setHoldingBack(false);
     director().draw();
+    window_->renderer().setHoldingBack(true);
     return window_->renderer().readPixels();
 }
 

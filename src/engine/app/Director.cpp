@@ -69,6 +69,7 @@ void Director::beginSwitch() {
     switch_ = std::exchange(requested_, std::nullopt);
     touches_.cancel();
     std::swap(running_, switch_->other);
+    switch_->otherWasShown = switch_->other && switch_->other.get() == std::exchange(shownScene_, nullptr);
     if (switch_->other) switch_->other->leave();
     if (!running_->isInScene()) running_->enter();
     if (!switch_->other || switch_->transition == Transition::None || switch_->seconds <= 0) finishSwitch();
@@ -83,6 +84,7 @@ void Director::finishSwitch() {
 }
 
 void Director::update(float seconds) {
+    renderer_.frameStarts();
     runScheduler(seconds);
     if (running_) {
         const auto busy = running_->collect(
@@ -106,7 +108,9 @@ bool Director::draw() {
     drawScene(renderer_.beginFrame(designSize_));
     // A transition moves every pixel.
     if (switch_) renderer_.redrawAll();
-    return renderer_.endFrame();
+    const bool drawn = renderer_.endFrame();
+    if (!renderer_.heldBack()) shownScene_ = switch_ ? nullptr : running_.get();
+    return drawn;
 }
 
 void Director::drawScene(const Transform& screen) {
@@ -114,7 +118,13 @@ void Director::drawScene(const Transform& screen) {
     const auto drawRunning = [this](const Transform& transform) { running_->visit(renderer_, transform); };
 
     if (switch_ && !switch_->lastLook) {
-        switch_->lastLook = renderer_.capture([&] { switch_->other->visit(renderer_, screen); });
+        // A frame that has already built the new scene leaves the transition's beginning to the next one,
+        // while the old picture stays on show.
+        if (!std::exchange(switch_->putOff, true) && !renderer_.mayPrepare()) return renderer_.holdBack();
+        // The old scene as the player saw it last, which costs less than drawing it once more.
+        if (switch_->otherWasShown) switch_->lastLook = renderer_.captureShown();
+        if (!switch_->lastLook)
+            switch_->lastLook = renderer_.capture([&] { switch_->other->visit(renderer_, screen); });
     }
     if (!switch_ || !switch_->lastLook) return drawRunning(screen);
     drawTransition(switch_->transition, {renderer_, screen, designSize_, *switch_->lastLook, drawRunning,

@@ -67,6 +67,8 @@ private:
         float seconds;
         float elapsed = 0;
         TexturePtr lastLook;
+        bool otherWasShown = false;  // the last frame drawn showed the scene that goes, and it alone
+        bool putOff = false;         // its beginning was left to a later frame once
     };
 
     bool takesInput() const { return running_ && animating_ && !isSwitching(); }
@@ -80,6 +82,7 @@ private:
     std::vector<Ref<Scene>> waiting_;
     std::optional<Switch> requested_;
     std::optional<Switch> switch_;
+    const Scene* shownScene_ = nullptr;  // what the last frame drawn showed alone; never one that went
     TouchDispatcher touches_;
     bool animating_ = true;
     bool ended_ = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -46,8 +47,11 @@ public:
         return face;
     }
 
+    // The font library is one for the process, and its faces keep the size last set, so one thread at a
+    // time uses them.
+    std::mutex lock;
     std::unordered_map<uint64_t, float> advances;
-    std::unordered_map<uint64_t, Bitmap> bitmaps;
+    std::unordered_map<uint64_t, std::shared_ptr<const Bitmap>> bitmaps;
     size_t bitmapBytes = 0;
 
 private:
@@ -118,6 +122,7 @@ bool available() {
 }
 
 float advance(char32_t character, bool bold) {
+    const std::lock_guard held(library().lock);
     const auto [entry, isNew] = library().advances.try_emplace(keyOf(character, 0, bold));
     if (isNew) {
         int units = 0;
@@ -129,16 +134,17 @@ float advance(char32_t character, bool bold) {
     return entry->second;
 }
 
-const Bitmap& bitmap(char32_t character, int pixelSize, bool bold) {
+std::shared_ptr<const Bitmap> bitmap(char32_t character, int pixelSize, bool bold) {
     Library& fonts = library();
+    const std::lock_guard held(fonts.lock);
     if (fonts.bitmapBytes > kMostCachedBytes) {
         fonts.bitmaps.clear();
         fonts.bitmapBytes = 0;
     }
     const auto [entry, isNew] = fonts.bitmaps.try_emplace(keyOf(character, pixelSize, bold));
     if (isNew) {
-        entry->second = rasterise(character, pixelSize, bold);
-        fonts.bitmapBytes += entry->second.coverage.size();
+        entry->second = std::make_shared<const Bitmap>(rasterise(character, pixelSize, bold));
+        fonts.bitmapBytes += entry->second->coverage.size();
     }
     return entry->second;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 /// The system's Chinese font, one character at a time. Everything is measured and rasterised once.
+/// Callable from any thread.
 namespace engine::glyphs {
 
 struct Bitmap {
@@ -18,7 +20,6 @@ struct Bitmap {
 bool available();
 /// How far the pen moves, as a fraction of the font size.
 float advance(char32_t character, bool bold);
-/// Valid until the next call.
-const Bitmap& bitmap(char32_t character, int pixelSize, bool bold);
+std::shared_ptr<const Bitmap> bitmap(char32_t character, int pixelSize, bool bold);
 
 }  // namespace engine::glyphs

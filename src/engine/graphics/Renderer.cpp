@@ -22,6 +22,10 @@ constexpr int kJoiningGap = 8;
 constexpr size_t kMostAreas = 64;
 // Pictures kept at their scale take at most this many times the output's pixels.
 constexpr int64_t kMostScaledOutputs = 2;
+// Longer than pictures take to decode on a busy machine, and short enough that a player sees no stall.
+constexpr std::chrono::milliseconds kLongestHold{250};
+// What a frame may spend on first preparations before the rest waits for the next one.
+constexpr std::chrono::microseconds kPreparingTime{5000};
 
 bool isUpright(const Transform& transform) {
     return std::abs(transform.b) < kNearlyZero && std::abs(transform.c) < kNearlyZero;
@@ -173,11 +177,22 @@ Transform Renderer::beginFrame(Size design) {
     clips_.assign(1, Rect(0, 0, width, height));
     frame_->clear(width, height);
     recording_ = true;
+    frameBegan_ = std::exchange(frameStarted_, std::nullopt).value_or(std::chrono::steady_clock::now());
     return Transform::translation({0, height}) * Transform::scaling(pixelScale_.x, -pixelScale_.y);
 }
 
 bool Renderer::endFrame() {
     recording_ = false;
+    heldBack_ = std::exchange(holding_, false);
+    if (heldBack_) {
+        // What is on show stays, and so does the frame that it is compared with.
+        if (!holdingSince_) holdingSince_ = std::chrono::steady_clock::now();
+        frame_->clear(frame_->width, frame_->height);
+        dropUnusedScaled();
+        redrawnShare_ = 0;
+        return false;
+    }
+    holdingSince_.reset();
     const Frame& now = *frame_;
     const SDL_Rect output{0, 0, now.width, now.height};
     const bool fresh = !direct_ && keepTarget(kept_, now.width, now.height);
@@ -513,11 +528,29 @@ void Renderer::present() {
     SDL_UpdateWindowSurfaceRects(window, presented_.data(), static_cast<int>(presented_.size()));
 }
 
+bool Renderer::mayHoldBack() const {
+    return recording_ && holdsBack_ &&
+           (!holdingSince_ || std::chrono::steady_clock::now() - *holdingSince_ < kLongestHold);
+}
+
+void Renderer::frameStarts() {
+    frameStarted_ = std::chrono::steady_clock::now();
+}
+
+bool Renderer::mayPrepare() const {
+    return !mayHoldBack() || std::chrono::steady_clock::now() - frameBegan_ < kPreparingTime;
+}
+
 SDL_Texture* Renderer::upload(Texture& texture) {
-    if (texture.uploaded_ && !texture.awaitPixels_ && texture.image_.pixels.empty())
+    if (texture.uploaded_ && !texture.pixels_.valid() && texture.image_.pixels.empty())
         return texture.owner_.expired() ? nullptr : texture.uploaded_;
-    if (const auto awaitPixels = std::exchange(texture.awaitPixels_, nullptr)) {
-        texture.image_ = awaitPixels();
+    if (texture.pixels_.valid()) {
+        const bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!made && mayHoldBack()) {
+            holding_ = true;
+            return nullptr;
+        }
+        texture.image_ = texture.pixels_.get();
         texture.opaque_ = texture.image_.isOpaque();
     }
     if (const Image& image = texture.image_; !image.pixels.empty()) {
@@ -644,6 +677,37 @@ TexturePtr Renderer::capture(const std::function<void()>& draw) {
     draw();
     SDL_SetRenderTarget(sdl_.get(), nullptr);
     recording_ = recording;
+    return texture;
+}
+
+TexturePtr Renderer::captureShown() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl_.get(), &width, &height);
+    if (redrawAll_ || !shown_ || shown_->width != width || shown_->height != height) return nullptr;
+    if (!direct_ && !kept_) return nullptr;
+    SDL_Texture* const made =
+        SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_XRGB8888,
+                          direct_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!made) return nullptr;
+    auto texture = std::make_shared<Texture>(Image());
+    texture->size_ = {width, height};
+    texture->uploaded_ = made;
+    texture->owner_ = sdl_;
+    SDL_RenderSetClipRect(sdl_.get(), nullptr);
+    if (direct_) {
+        // Read straight into the texture's memory: the output is in memory too.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) return nullptr;
+        const int read = SDL_RenderReadPixels(sdl_.get(), nullptr, SDL_PIXELFORMAT_XRGB8888, pixels, pitch);
+        SDL_UnlockTexture(made);
+        return read == 0 ? texture : nullptr;
+    }
+    SDL_SetRenderTarget(sdl_.get(), made);
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl_.get(), kept_, nullptr, nullptr);
+    SDL_SetRenderTarget(sdl_.get(), nullptr);
     return texture;
 }
 

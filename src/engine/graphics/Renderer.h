@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,7 +37,24 @@ public:
     /// Gives the transform that stretches `design` over the whole output.
     Transform beginFrame(Size design);
     /// Brings the output up to date; false when nothing had changed and the output was left alone.
+    ///
+    /// Also false when the frame would draw pixels that another thread is still making, such as those of a
+    /// panel's pictures in the frame that opens it: the frame is held back and the last one stays on show,
+    /// so that the game goes on meanwhile. A later frame, which finds the pixels made, draws all that
+    /// changed since. After `kLongestHold` of frames held back, a frame waits for its pixels.
     bool endFrame();
+    /// Whether the last `endFrame` held its frame back for pixels still being made.
+    bool heldBack() const { return heldBack_; }
+    /// Off: every frame waits for its pixels, as a picture that is saved or compared must.
+    void setHoldingBack(bool holds) { holdsBack_ = holds; }
+
+    /// Whether this frame may still make what a first drawing needs, such as a new label's pixels, on this
+    /// thread. When it may not, the caller leaves its drawing out and calls `holdBack`: what a panel needs
+    /// all at once when it opens is then made over several frames, each of them short.
+    bool mayPrepare() const;
+    void holdBack() { holding_ = true; }
+    /// The work of a frame begins, before the frame is drawn: its time for preparations counts from here.
+    void frameStarts();
     /// The next frame is drawn whole, as after a resize or when the window system lost the picture.
     void redrawAll() { redrawAll_ = true; }
     void present();
@@ -69,6 +88,8 @@ public:
 
     /// What `draw` draws, as a texture of the output's size; null when the renderer cannot.
     TexturePtr capture(const std::function<void()>& draw);
+    /// What the last frame drawn left on the output, as a texture; null when that is not known.
+    TexturePtr captureShown();
     /// What the output shows.
     Image readPixels();
 
@@ -76,7 +97,9 @@ private:
     struct Call;
     struct Frame;
 
+    /// Null for pixels still being made, when the frame may be held back for them.
     SDL_Texture* upload(Texture& texture);
+    bool mayHoldBack() const;
     /// Draws a copy from a picture kept at its scale, when it had that scale in the last frame too.
     void prescale(Call& call);
     void dropUnusedScaled();
@@ -98,6 +121,12 @@ private:
     std::unique_ptr<Frame> frame_;
     std::unique_ptr<Frame> shown_;  // what the kept picture shows
     bool recording_ = false;
+    bool holdsBack_ = true;
+    bool holding_ = false;   // this frame meets pixels still being made
+    bool heldBack_ = false;  // the last one did
+    std::optional<std::chrono::steady_clock::time_point> holdingSince_;
+    std::chrono::steady_clock::time_point frameBegan_;
+    std::optional<std::chrono::steady_clock::time_point> frameStarted_;
     bool redrawAll_ = true;
     double redrawnShare_ = 0;
     bool direct_ = false;          // the output keeps the picture itself

@@ -140,21 +140,38 @@ TextLayout fitText(std::string_view text, const Font& font, const TextBox& box) 
     return flowText(characters, fitted, box);
 }
 
-Image rasteriseText(const TextLayout& layout, Vec2 scale) {
-    // Glyphs keep their shape here; a window that is stretched unevenly stretches the result.
+namespace {
+
+// Glyphs keep their shape here; a window that is stretched unevenly stretches the result.
+float zoomOf(const TextLayout& layout, Vec2 scale) {
     const float wanted = std::max(scale.x, scale.y);
-    const float zoom =
-        std::min(wanted, kLongestRaster / std::max({layout.size.width, layout.size.height, 1.0f}));
-    const auto pixels = [zoom](float points) { return static_cast<int>(std::lround(points * zoom)); };
+    return std::min(wanted, kLongestRaster / std::max({layout.size.width, layout.size.height, 1.0f}));
+}
+
+int pixelsOf(float points, float zoom) {
+    return static_cast<int>(std::lround(points * zoom));
+}
+
+}  // namespace
+
+Size rasterSize(const TextLayout& layout, Vec2 scale) {
+    const float zoom = zoomOf(layout, scale);
+    return {static_cast<float>(std::max(1, pixelsOf(layout.size.width, zoom))),
+            static_cast<float>(std::max(1, pixelsOf(layout.size.height, zoom)))};
+}
+
+Image rasteriseText(const TextLayout& layout, Vec2 scale) {
+    const float zoom = zoomOf(layout, scale);
+    const auto pixels = [zoom](float points) { return pixelsOf(points, zoom); };
 
     const Font& font = layout.font;
-    Image image(std::max(1, pixels(layout.size.width)), std::max(1, pixels(layout.size.height)), 0x00FFFFFF);
+    const Size size = rasterSize(layout, scale);
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height), 0x00FFFFFF);
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         if (isBlank(glyph.character)) continue;
-        const glyphs::Bitmap& bitmap =
-            glyphs::bitmap(glyph.character, std::max(1, pixels(font.size)), font.bold);
-        stamp(image, bitmap, pixels(glyph.cell.x) + bitmap.left,
-              pixels(glyph.cell.y + font.size * kBaseline) - bitmap.top);
+        const auto bitmap = glyphs::bitmap(glyph.character, std::max(1, pixels(font.size)), font.bold);
+        stamp(image, *bitmap, pixels(glyph.cell.x) + bitmap->left,
+              pixels(glyph.cell.y + font.size * kBaseline) - bitmap->top);
     }
     return image;
 }

@@ -54,7 +54,9 @@ TextLayout flowText(std::u32string_view text, const Font& font, const TextBox& b
 /// A text that is too long for its box is set smaller, down to two thirds, and then ends in "…".
 TextLayout fitText(std::string_view text, const Font& font, const TextBox& box);
 
-/// White on transparent, `scale` pixels to the point.
+/// White on transparent, `scale` pixels to the point. Callable from any thread.
 Image rasteriseText(const TextLayout& layout, Vec2 scale);
+/// The size in pixels of what `rasteriseText` makes.
+Size rasterSize(const TextLayout& layout, Vec2 scale);
 
 }  // namespace engine

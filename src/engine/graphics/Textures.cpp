@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <future>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
@@ -45,7 +46,7 @@ TexturePtr decode(const std::string& file, std::string bytes) {
     const std::optional<Size> size = pictureSize(bytes);
     if (!size || size->width * size->height < kLargePixels) return decodeNow(bytes);
 
-    const auto pixels = std::make_shared<std::future<Image>>(std::async([file, bytes = std::move(bytes)] {
+    return std::make_shared<Texture>(*size, std::async(std::launch::async, [file, bytes = std::move(bytes)] {
         std::optional<Image> image = decodeImage(bytes);
         // The decoder's error text lives in storage of this thread, which SDL frees only for threads of its
         // own.
@@ -53,7 +54,6 @@ TexturePtr decode(const std::string& file, std::string bytes) {
         if (!image) log::warning("missing or broken picture: %s", file);
         return std::move(image).value_or(Image());
     }));
-    return std::make_shared<Texture>(*size, [pixels] { return pixels->get(); });
 }
 
 TexturePtr load(const std::string& file) {
@@ -81,10 +81,39 @@ Texture::Texture(Image image)
       opaque_(image.isOpaque()),
       image_(std::move(image)) {}
 
-Texture::Texture(Size size, std::function<Image()> awaitPixels)
-    : size_(size), id_(nextTextureId()), opaque_(false), awaitPixels_(std::move(awaitPixels)) {}
+Texture::Texture(Size size, std::future<Image> pixels)
+    : size_(size), id_(nextTextureId()), opaque_(false), pixels_(std::move(pixels)) {}
+
+namespace {
+
+// The future of a thread waits for the thread when it is dropped. Pixels that are no longer wanted wait
+// here instead until they are made, so that closing a screen does not wait for its decoding.
+struct Abandoned {
+    std::mutex lock;
+    std::vector<std::future<Image>> pixels;
+    ~Abandoned();
+};
+// Outlives every object: textures that statics hold die after the list, and then wait where they die.
+bool abandonedGone = false;
+Abandoned::~Abandoned() {
+    abandonedGone = true;
+}
+
+void abandon(std::future<Image> pixels) {
+    static Abandoned abandoned;
+    if (abandonedGone || !pixels.valid()) return;
+    const auto made = [](const std::future<Image>& future) {
+        return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    const std::lock_guard held(abandoned.lock);
+    std::erase_if(abandoned.pixels, made);
+    if (!made(pixels)) abandoned.pixels.push_back(std::move(pixels));
+}
+
+}  // namespace
 
 Texture::~Texture() {
+    abandon(std::move(pixels_));
     // A renderer that has gone took its textures with it.
     if (!owner_.expired()) SDL_DestroyTexture(uploaded_);
 }

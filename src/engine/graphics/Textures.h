@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,9 @@ namespace engine {
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Image image);
-    /// For pixels that are still being decoded; the first drawing waits for them.
-    Texture(Size size, std::function<Image()> awaitPixels);
+    /// For pixels that another thread is still making, of `size`. A frame that would draw them before they
+    /// are made is held back for a while; see `Renderer::endFrame`.
+    Texture(Size size, std::future<Image> pixels);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -32,7 +34,7 @@ private:
     uint64_t id_;  // never reused, unlike the address
     bool opaque_;
     Image image_;
-    std::function<Image()> awaitPixels_;
+    std::future<Image> pixels_;  // valid until they are taken
     SDL_Texture* uploaded_ = nullptr;
     std::weak_ptr<SDL_Renderer> owner_;
 };
@@ -40,8 +42,8 @@ private:
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// The frame cache and the texture cache. A frame is a short name for a picture file; a file is decoded
-/// when it is first asked for, and kept. A large one is decoded on a thread of its own, and its first
-/// drawing waits for the pixels.
+/// when it is first asked for, and kept. A large one is decoded on a thread of its own, and the frames that
+/// would draw it before its pixels are made are held back.
 namespace textures {
 
 /// The picture of the loaded frame `name`, else of the file `name` (absolute, or among the assets).

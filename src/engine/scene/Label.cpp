@@ -1,8 +1,33 @@
 #include "engine/scene/Label.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <future>
+
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
+namespace {
+
+// Past this many characters a text takes milliseconds to rasterise, as a page of help does, and is
+// rasterised beside the game; a shorter one, as a name or a figure, is done at once.
+constexpr ptrdiff_t kMostCharactersAtOnce = 100;
+
+TexturePtr rasterised(const TextLayout& layout, Vec2 scale) {
+    const ptrdiff_t characters = std::ranges::count_if(
+        layout.glyphs, [](const TextLayout::Glyph& glyph) { return glyph.character > U' '; });
+    if (characters <= kMostCharactersAtOnce) return std::make_shared<Texture>(rasteriseText(layout, scale));
+    return std::make_shared<Texture>(rasterSize(layout, scale),
+                                     std::async(std::launch::async, [layout, scale] {
+                                         Image image = rasteriseText(layout, scale);
+                                         // The font library's error texts live in storage of this thread.
+                                         SDL_TLSCleanup();
+                                         return image;
+                                     }));
+}
+
+}  // namespace
 
 Label::Label(std::string text, const Font& font) : text_(std::move(text)), font_(font) {
     setAnchor(anchor::kCentre);
@@ -36,8 +61,11 @@ void Label::layOut() {
 void Label::draw(Renderer& renderer, const Transform& transform) {
     if (text_.empty()) return;
     if (!texture_ || rasterScale_ != renderer.pixelScale()) {
+        // Only a first drawing waits for a later frame: a text that changes in every frame must be shown.
+        if (!texture_ && !drawnBefore_ && !renderer.mayPrepare()) return renderer.holdBack();
+        drawnBefore_ = true;
         rasterScale_ = renderer.pixelScale();
-        texture_ = std::make_shared<Texture>(rasteriseText(layout_, rasterScale_));
+        texture_ = rasterised(layout_, rasterScale_);
     }
     renderer.drawTexture(transform, *texture_, texture_->whole(), {{}, layout_.size}, tint());
 }

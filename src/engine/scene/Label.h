@@ -35,6 +35,7 @@ private:
     TextLayout layout_;
     TexturePtr texture_;
     Vec2 rasterScale_;
+    bool drawnBefore_ = false;
 };
 
 }  // namespace engine

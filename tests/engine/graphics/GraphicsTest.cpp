@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "engine/core/Utf8.h"
 #include "engine/services/Files.h"
@@ -57,7 +60,8 @@ TEST_P(DrawingByParts, OnlyWhatChangedIsDrawnAgainAndNothingWhenNothingDid) {
     Sprite* const turning = addSprite(layer, chip, {800, 500});
     const auto drawn = [] { return director().draw() ? director().renderer().redrawnShare() : 0.0; };
 
-    EXPECT_EQ(drawn(), 1);
+    render();  // which waits for the backdrop, decoded beside the test
+    EXPECT_EQ(director().renderer().redrawnShare(), 1);
     EXPECT_EQ(drawn(), 0) << "an unchanged picture is drawn again";
     moving->setPosition({130, 100});
     EXPECT_GT(drawn(), 0);
@@ -153,18 +157,91 @@ struct LargeWindow : support::Stage {
     LargeWindow() : Stage({1920, 1280}) {}
 };
 
+// A long text is rasterised beside the game, and comes out as a short one done at once would.
 TEST_F(LargeWindow, TextIsRasterisedAtTheRealScale) {
-    addLabel(runEmptyScene(), "金花", bold(40), {}, kNoTag, anchor::kBottomLeft);
-    const Image shown = render();
-    const Image sharp = rasteriseText(fitText("金花", bold(80), {}), {1, 1});
-    int different = 0;
-    for (int y = 0; y < sharp.height; ++y) {
-        for (int x = 0; x < sharp.width; ++x) {
-            different += std::abs(shown.at(x, shown.height - sharp.height + y).r - sharp.at(x, y).a) > 4;
+    std::string page;
+    for (int line = 0; line < 6; ++line)
+        page += "\xE2\x9E\xA2\t金花：花色相同的3张牌，\xFF\xC0大小相同，先开牌者输\n";
+    for (const std::string& text : {std::string("金花"), page}) {
+        Layer* const layer = runEmptyScene();
+        addLabel(layer, text, bold(40), {}, kNoTag, anchor::kBottomLeft)->setBox({900, 0});
+        const Image shown = render();
+        const Image sharp = rasteriseText(fitText(text, bold(40), {{900, 0}}), {2, 2});
+        int different = 0;
+        for (int y = 0; y < std::min(sharp.height, shown.height); ++y) {
+            for (int x = 0; x < sharp.width; ++x) {
+                different += std::abs(shown.at(x, shown.height - sharp.height + y).r - sharp.at(x, y).a) > 4;
+            }
         }
+        EXPECT_EQ(different, 0) << text;
+        EXPECT_FALSE(std::ranges::all_of(sharp.pixels, [](uint32_t pixel) { return pixel >> 24 == 0; }));
+        layer->removeFromParent();
     }
-    EXPECT_EQ(different, 0);
-    EXPECT_FALSE(std::ranges::all_of(sharp.pixels, [](uint32_t pixel) { return pixel >> 24 == 0; }));
+}
+
+// Pixels that another thread still makes hold the frame back, and the picture on show stays, unless the
+// frame must wait for them.
+TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
+    if (GetParam()) director().renderer().keepPictureInTexture();
+    compareDrawings();
+    Renderer& renderer = director().renderer();
+    std::promise<Image> decoded;
+    Texture pending({20, 20}, decoded.get_future());
+    Texture green(Image(20, 20, 0xFF00FF00));
+    const auto frame = [&](Texture& texture) {
+        const Transform screen = renderer.beginFrame({960, 640});
+        renderer.drawTexture(screen, green, green.whole(), {{100, 100}, {20, 20}});
+        renderer.drawTexture(screen, texture, texture.whole(), {{300, 300}, {20, 20}});
+        return renderer.endFrame();
+    };
+    const auto shownAt = [&](int x, int y) { return renderer.readPixels().at(x, 639 - y); };
+
+    EXPECT_TRUE(frame(green));
+    EXPECT_FALSE(frame(pending));
+    EXPECT_TRUE(renderer.heldBack());
+    EXPECT_EQ(shownAt(310, 310), (Color{0, 255, 0})) << "the last frame is no longer on show";
+    decoded.set_value(Image(20, 20, 0xFFFF0000));
+    EXPECT_TRUE(frame(pending));
+    EXPECT_FALSE(renderer.heldBack());
+    EXPECT_EQ(shownAt(310, 310), (Color{255, 0, 0}));
+    EXPECT_EQ(shownAt(110, 110), (Color{0, 255, 0}));
+
+    std::promise<Image> slow;
+    Texture waited({20, 20}, slow.get_future());
+    std::thread maker([&slow] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        slow.set_value(Image(20, 20, 0xFF0000FF));
+    });
+    renderer.setHoldingBack(false);
+    EXPECT_TRUE(frame(waited));
+    renderer.setHoldingBack(true);
+    maker.join();
+    EXPECT_EQ(shownAt(310, 310), (Color{0, 0, 255}));
+}
+
+// A transition begins from what was on show, without drawing the scene that goes once more.
+TEST_P(DrawingByParts, WhatIsOnShowIsTakenAsAPicture) {
+    if (GetParam()) director().renderer().keepPictureInTexture();
+    Renderer& renderer = director().renderer();
+    Texture green(Image(20, 20, 0xFF00FF00));
+    Texture red(Image(30, 10, 0x80FF0000));
+    Transform screen = renderer.beginFrame({960, 640});
+    renderer.drawTexture(screen, green, green.whole(), {{100, 100}, {20, 20}});
+    renderer.drawTexture(screen, red, red.whole(), {{105, 105}, {30, 10}});
+    ASSERT_TRUE(renderer.endFrame());
+    const Image before = renderer.readPixels();
+
+    const TexturePtr shown = renderer.captureShown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->size(), Size(960, 640));
+    screen = renderer.beginFrame({960, 640});
+    renderer.fillRect(screen, {{0, 0}, {960, 640}}, kWhite);
+    renderer.drawTexture(screen, *shown, shown->whole(), {{0, 0}, {960, 640}});
+    ASSERT_TRUE(renderer.endFrame());
+    EXPECT_TRUE(renderer.readPixels().pixels == before.pixels);
+
+    renderer.redrawAll();
+    EXPECT_EQ(renderer.captureShown(), nullptr) << "the window system may have lost the picture";
 }
 
 }  // namespace
