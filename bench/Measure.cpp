@@ -57,7 +57,8 @@ void report(const std::string& name, double value) {
 namespace {
 
 void printStillScreens() {
-    for (const char* screen : {"still_lobby", "waiting_table", "still_settings"}) {
+    for (const char* screen : {"still_lobby", "waiting_table", "still_settings", "stretched_still_lobby",
+                               "stretched_still_settings"}) {
         for (const char* figure : {"_cpu_percent", "_redrawn_percent"}) {
             const std::string name = std::string(screen) + figure;
             if (results().contains(name)) std::printf("%s %.2f\n", name.c_str(), results()[name]);

@@ -14,6 +14,8 @@ using namespace jinhua;
 
 class StillBench : public test::TableGame {
 protected:
+    explicit StillBench(Size window = {960, 640}) : TableGame(window) {}
+
     /// Runs `seconds` of game time frame by frame, each drawn as the game draws it, and reports
     /// `name`_cpu_percent (of one core, the local server's turn left out) and `name`_redrawn_percent.
     void measure(const std::string& name, float seconds = 10) {
@@ -72,6 +74,27 @@ TEST_F(StillBench, SettingsPanel) {
     tapPicture("gengduo_5.png");
     ASSERT_NE(waitFor<GameSet>(), nullptr);
     measure("still_settings");
+}
+
+// The design area stretched over a larger window, where every picture is drawn scaled.
+class StretchedStillBench : public StillBench {
+protected:
+    StretchedStillBench() : StillBench({1200, 720}) {}
+};
+
+TEST_F(StretchedStillBench, Lobby) {
+    enterLobby();
+    ASSERT_NE(waitFor<LobbyLayer>(), nullptr);
+    measure("stretched_still_lobby");
+}
+
+TEST_F(StretchedStillBench, SettingsPanel) {
+    enterLobby();
+    tapPicture("more_norm.png");
+    wait(0.3f);
+    tapPicture("gengduo_5.png");
+    ASSERT_NE(waitFor<GameSet>(), nullptr);
+    measure("stretched_still_settings");
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ constexpr double kWholeShare = 0.5;
 constexpr int kJoiningGap = 8;
 // Beyond this many areas they are not sorted out one by one.
 constexpr size_t kMostAreas = 64;
-// Pictures kept at their scale take at most this many times the output's pixels.
-constexpr int64_t kMostScaledOutputs = 2;
+// Pictures kept at their scale take at most this many times the output's pixels: enough for a screen with
+// the larger pictures of its lists and a backdrop of a panel over it, in a stretched window. One that finds
+// no room is drawn whole wherever damage touches it.
+constexpr int64_t kMostScaledOutputs = 4;
 // Longer than pictures take to decode on a busy machine, and short enough that a player sees no stall.
 constexpr std::chrono::milliseconds kLongestHold{250};
 // What a frame may spend on first preparations before the rest waits for the next one.
@@ -300,7 +302,8 @@ std::vector<SDL_Rect> Renderer::damage(const Frame& before, const Frame& now) co
         }
     }
 
-    // An opaque call that stayed hides what changed beneath it, as a panel over a busy screen does.
+    // An opaque call that stayed hides what changed beneath it, as a panel over a busy screen does. A scaled
+    // copy hides as well as an unscaled one: it is opaque over all of its bounds, whatever part is drawn.
     struct Cover {
         SDL_Rect bounds;
         size_t before;
@@ -309,7 +312,7 @@ std::vector<SDL_Rect> Renderer::damage(const Frame& before, const Frame& now) co
     std::vector<Cover> covers;
     for (size_t k = 0; k < stayedNow.size(); ++k) {
         const Call& call = now.calls[stayedNow[k]];
-        if (call.exact && call.blend == SDL_BLENDMODE_NONE && !SDL_RectEmpty(&call.bounds))
+        if (call.kind != Call::Kind::Fan && call.blend == SDL_BLENDMODE_NONE && !SDL_RectEmpty(&call.bounds))
             covers.push_back({call.bounds, stayedBefore[k], stayedNow[k]});
     }
     const auto hidden = [&covers](const SDL_Rect& bounds, size_t place, bool inNow) {

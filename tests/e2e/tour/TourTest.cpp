@@ -21,5 +21,17 @@ TEST_F(WholeGame, EveryFrameDrawnInPartsEqualsTheWholeDrawing) {
     walk();
 }
 
+// The same in a window larger than the design, where every picture is drawn scaled.
+class StretchedGame : public Tour {
+protected:
+    StretchedGame() : Tour({1200, 720}) {}
+    void atStop(const std::string&) override {}
+};
+
+TEST_F(StretchedGame, EveryFrameDrawnInPartsEqualsTheWholeDrawing) {
+    compareDrawings();
+    walk();
+}
+
 }  // namespace
 }  // namespace jinhua::test

@@ -84,6 +84,50 @@ INSTANTIATE_TEST_SUITE_P(Kept, DrawingByParts, testing::Bool(), [](const testing
     return kept.param ? "InATexture" : "InTheOutput";
 });
 
+// In a stretched window every picture is scaled. Those that do not fit among the pictures kept at their scale
+// are drawn whole wherever damage touches them, yet an opaque one still hides what changes beneath it.
+class StretchedDrawingByParts : public support::Stage, public testing::WithParamInterface<bool> {
+protected:
+    StretchedDrawingByParts() : Stage({1200, 720}) {}
+};
+
+TEST_P(StretchedDrawingByParts, AScaledOpaquePanelHidesWhatChangesBeneathIt) {
+    if (GetParam()) director().renderer().keepPictureInTexture();
+    const support::TempDir folder;
+    const std::string chip = support::plainPicture(folder, "chip.png", 20, 20, 0x80FF0000);
+    compareDrawings();
+    Layer* const layer = runEmptyScene();
+    // Screens enough to fill the room for scaled pictures, so that the panel on top stays scaled.
+    for (const uint32_t colour : {0xFF102030U, 0xFF203040U, 0xFF304050U, 0xFF405060U})
+        addSprite(layer, support::plainPicture(folder, std::to_string(colour) + ".png", 960, 640, colour),
+                  {480, 320});
+    Sprite* const beneath = addSprite(layer, chip, {400, 300});
+    Sprite* const panel =
+        addSprite(layer, support::plainPicture(folder, "panel.png", 600, 400, 0xFF607080), {480, 320});
+    Sprite* const above = addSprite(layer, chip, {100, 100});
+    const auto drawn = [] { return director().draw() ? director().renderer().redrawnShare() : 0.0; };
+    for (int i = 0; i < 3; ++i) drawn();  // until the scales have lasted and the pictures are kept so
+
+    above->setPosition({120, 120});
+    EXPECT_GT(drawn(), 0);
+    EXPECT_LT(director().renderer().redrawnShare(), 0.01) << "a kept scaled backdrop is drawn whole";
+    beneath->setPosition({480, 320});
+    EXPECT_EQ(drawn(), 0) << "what the scaled panel hides is drawn again";
+    // Half under the panel's edge: the damage takes in the panel, which is drawn whole.
+    beneath->setPosition({180, 320});
+    EXPECT_GT(drawn(), 0.3);
+    above->setPosition({480, 320});
+    EXPECT_GT(drawn(), 0.3);
+    panel->setVisible(false);
+    EXPECT_GT(drawn(), 0);
+    EXPECT_EQ(render().at(700, 300), (Color{0x40, 0x50, 0x60})) << "the hidden panel is still shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, StretchedDrawingByParts, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& kept) {
+                             return kept.param ? "InATexture" : "InTheOutput";
+                         });
+
 // A transfer cut short anywhere is told from a whole picture by its structure alone, which is cheap enough
 // for the main thread; a JPEG's thumbnail, with an end marker of its own, does not make a cut one whole.
 TEST(PictureStructure, AWholePictureIsToldWithoutDecodingIt) {

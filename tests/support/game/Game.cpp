@@ -20,7 +20,7 @@ constexpr int kQuietFramesToSettle = 4;
 
 }  // namespace
 
-Game::Game() {
+Game::Game(engine::Size windowSize) : Stage(windowSize) {
     settings() = {};
     dataDir = folder_.path("client/");
     serverOptions.dataDir = folder_.path("server/");

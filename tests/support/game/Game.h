@@ -17,7 +17,7 @@ namespace jinhua::test {
 /// Both follow the stepped clock, and what one sends in a frame the other has by the next.
 class Game : public support::Stage {
 public:
-    Game();
+    explicit Game(engine::Size windowSize = {960, 640});
     ~Game() override;
 
     // ---- The two programs

@@ -9,6 +9,8 @@ namespace jinhua::test {
 /// The player sits on seat 0, and they on the seats that follow.
 class TableGame : public Game {
 public:
+    using Game::Game;
+
     static constexpr const char* kThreeAces = "14,A|14,B|14,C";
     static constexpr const char* kWorstHand = "2,A|3,B|6,C";
 

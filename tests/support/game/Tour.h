@@ -8,6 +8,8 @@ namespace jinhua::test {
 /// directly. A screen that does not open or close fails the test.
 class Tour : public TableGame {
 public:
+    using TableGame::TableGame;
+
     void walk();
 
 protected:
