@@ -124,7 +124,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     // Whoever asks for the software renderer does not want a GL context behind it either.
     if (const char* const driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         driver && driver == std::string_view("software")) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        useSoftwareRenderer();
     }
 
     // A driver named by the user is kept whatever it is.
