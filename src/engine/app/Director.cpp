@@ -36,6 +36,7 @@ Director::~Director() {
 
 void Director::dropScenes() {
     touches_.cancel();
+    cover_ = nullptr;
     if (running_) waiting_.push_back(std::exchange(running_, nullptr));
     for (const Ref<Scene>& scene : std::exchange(waiting_, {})) scene->leave();
     requested_.reset();
@@ -87,8 +88,11 @@ void Director::update(float seconds) {
     renderer_.frameStarts();
     runScheduler(seconds);
     if (running_) {
-        const auto busy = running_->collect(
-            [](const Node& node) { return !node.actions_.empty() || !node.timers_.empty(); });
+        // As they are now, and kept alive for the callbacks to come.
+        std::vector<Ref<Node>> busy;
+        for (Node* const node : busyNodes()) {
+            if (!node->actions_.empty() || !node->timers_.empty()) busy.emplace_back(node);
+        }
         for (const Ref<Node>& node : busy) {
             if (node->isInScene()) node->stepActions(seconds);
         }
@@ -102,6 +106,18 @@ void Director::update(float seconds) {
     }
     beginSwitch();
     collectGarbage();
+}
+
+const std::vector<Node*>& Director::busyNodes() {
+    if (running_.get() == busyScene_ && Node::busyChanges_ == busyChanges_) return busy_;
+    busy_.clear();
+    for (const Ref<Node>& node : running_->collect(
+             [](const Node& node) { return !node.actions_.empty() || !node.timers_.empty(); })) {
+        busy_.push_back(node.get());
+    }
+    busyScene_ = running_.get();
+    busyChanges_ = Node::busyChanges_;
+    return busy_;
 }
 
 bool Director::draw() {
@@ -126,9 +142,34 @@ void Director::drawScene(const Transform& screen) {
         if (!switch_->lastLook)
             switch_->lastLook = renderer_.capture([&] { switch_->other->visit(renderer_, screen); });
     }
-    if (!switch_ || !switch_->lastLook) return drawRunning(screen);
+    if (!switch_) return drawUncovered(screen);
+    cover_ = nullptr;
+    if (!switch_->lastLook) return drawRunning(screen);
     drawTransition(switch_->transition, {renderer_, screen, designSize_, *switch_->lastLook, drawRunning,
                                          switch_->elapsed / switch_->seconds});
+}
+
+void Director::drawUncovered(const Transform& screen) {
+    Node::Visit visit{renderer_};
+    for (const Node* node = cover_ && cover_->isInScene() ? cover_.get() : nullptr; node;
+         node = node->parent_)
+        visit.path.push_back(node);
+    if (!visit.path.empty() && visit.path.back() == running_.get()) visit.from = cover_.get();
+    const bool passesOver = visit.from != nullptr;
+    if (passesOver && renderer_.comparesWithFullDrawing()) {
+        // What the frame must look like: every node drawn.
+        running_->visit(renderer_, screen);
+        renderer_.takeAsReference();
+    }
+    running_->visit(visit, screen);
+    if (passesOver && !visit.cover) {
+        // What covered the output last time has moved, faded or gone: the frame is drawn from the start.
+        Node::Visit all{renderer_};
+        running_->visit(all, renderer_.beginFrame(designSize_));
+        cover_ = all.cover;
+        return;
+    }
+    cover_ = visit.cover;
 }
 
 void Director::stopAnimation() {

@@ -75,6 +75,12 @@ private:
     void beginSwitch();
     void finishSwitch();
     void drawScene(const Transform& screen);
+    /// Draws the running scene from the last node whose drawing covered the whole output, when it still
+    /// does: what lies hidden beneath a panel costs nothing.
+    void drawUncovered(const Transform& screen);
+    /// The nodes of the running scene with actions or timers, parents first; searched again only after a
+    /// change that may alter them.
+    const std::vector<Node*>& busyNodes();
 
     Renderer& renderer_;
     Size designSize_{960, 640};
@@ -84,6 +90,10 @@ private:
     std::optional<Switch> switch_;
     const Scene* shownScene_ = nullptr;  // what the last frame drawn showed alone; never one that went
     TouchDispatcher touches_;
+    Ref<Node> cover_;
+    std::vector<Node*> busy_;
+    const Scene* busyScene_ = nullptr;
+    uint64_t busyChanges_ = 0;
     bool animating_ = true;
     bool ended_ = false;
 };

@@ -190,6 +190,7 @@ bool Renderer::endFrame() {
         // What is on show stays, and so does the frame that it is compared with.
         if (!holdingSince_) holdingSince_ = std::chrono::steady_clock::now();
         frame_->clear(frame_->width, frame_->height);
+        reference_.reset();
         dropUnusedScaled();
         redrawnShare_ = 0;
         return false;
@@ -234,11 +235,12 @@ bool Renderer::endFrame() {
     }
 
     // A frame drawn whole is the drawing that the others are compared with.
-    const bool compared = onDifference_ && keeps && !whole;
+    const std::unique_ptr<Frame> reference = std::move(reference_);
+    const bool compared = onDifference_ && keeps && (!whole || reference);
     if (compared) keepTarget(checked_, now.width, now.height);
     if (compared && checked_) {
         SDL_SetRenderTarget(sdl_.get(), checked_);
-        drawAll(now, {}, true);
+        drawAll(reference ? *reference : now, {}, true);
         readTarget(checked_, now, fullPixels_);
         readTarget(direct_ ? nullptr : kept_, now, trackedPixels_);
         SDL_SetRenderTarget(sdl_.get(), nullptr);
@@ -445,6 +447,17 @@ void Renderer::add(Call call, std::span<const SDL_Vertex> vertices, Texture* tex
     frame_->calls.push_back(call);
 }
 
+size_t Renderer::recordedCalls() const {
+    return frame_->calls.size();
+}
+
+bool Renderer::coversOutput(size_t place) const {
+    if (!recording_ || place >= frame_->calls.size()) return false;
+    const Call& call = frame_->calls[place];
+    const SDL_Rect output{0, 0, frame_->width, frame_->height};
+    return call.kind != Call::Kind::Fan && call.blend == SDL_BLENDMODE_NONE && holds(call.bounds, output);
+}
+
 bool Renderer::keepTarget(SDL_Texture*& target, int width, int height) {
     int oldWidth = 0;
     int oldHeight = 0;
@@ -521,6 +534,14 @@ void Renderer::dropUnusedScaled() {
 
 void Renderer::compareWithFullDrawing(std::function<void(const Image&, const Image&)> onDifference) {
     onDifference_ = std::move(onDifference);
+}
+
+void Renderer::takeAsReference() {
+    if (!recording_ || !onDifference_) return;
+    if (!reference_) reference_ = std::make_unique<Frame>();
+    std::swap(reference_, frame_);
+    frame_->clear(reference_->width, reference_->height);
+    clips_.resize(1);
 }
 
 void Renderer::present() {

@@ -72,6 +72,10 @@ public:
     /// Draws every frame once more in full and compares the two; a difference is handed over with both
     /// pictures. Null turns the comparison off.
     void compareWithFullDrawing(std::function<void(const Image& tracked, const Image& full)> onDifference);
+    bool comparesWithFullDrawing() const { return static_cast<bool>(onDifference_); }
+    /// While comparing: the calls written down so far are the frame in full, which this frame must equal
+    /// pixel for pixel however it is written down; the frame is written down again from the start.
+    void takeAsReference();
 
     /// Draws `source` (texture pixels, from the top left) into `target`.
     void drawTexture(const Transform& transform, Texture& texture, const Rect& source, const Rect& target,
@@ -81,6 +85,12 @@ public:
                  Blend blend = Blend::Normal);
     void fillRect(const Transform& transform, const Rect& rect, Color color);
     void drawLine(const Transform& transform, Vec2 from, Vec2 to, float width, Color color);
+
+    /// How many calls this frame has written down so far.
+    size_t recordedCalls() const;
+    /// Whether the call written down at that place is opaque and covers the whole output, so that nothing
+    /// before it shows.
+    bool coversOutput(size_t place) const;
 
     /// Until the matching `popClip`, draws only inside the upright box around `rect`.
     void pushClip(const Transform& transform, const Rect& rect);
@@ -120,6 +130,7 @@ private:
     std::vector<Rect> clips_;  // in pixels; the first is the whole output
     std::unique_ptr<Frame> frame_;
     std::unique_ptr<Frame> shown_;  // what the kept picture shows
+    std::unique_ptr<Frame> reference_;
     bool recording_ = false;
     bool holdsBack_ = true;
     bool holding_ = false;   // this frame meets pixels still being made

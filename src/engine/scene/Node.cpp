@@ -52,6 +52,7 @@ bool Node::isExposedAt(Vec2 worldPoint) const {
 void Node::adopt(Node* child, int z, int tag) {
     if (!child) return;
     if (child->parent_) child->removeFromParent();
+    noteBusyChange();
     child->parent_ = this;
     child->z_ = z;
     child->tag_ = tag;
@@ -77,11 +78,13 @@ void Node::removeAllChildren() {
 
 void Node::removeFromParent() {
     if (!parent_) return;
+    noteBusyChange();
     std::erase(std::exchange(parent_, nullptr)->children_, this);
     leave();
 }
 
 void Node::enter() {
+    noteBusyChange();
     inScene_ = true;
     if (touchHandler_) touchHandler_->registration = nextRegistration();
     for (const Ref<Node>& child : std::vector(children_)) {
@@ -91,6 +94,7 @@ void Node::enter() {
 }
 
 void Node::leave() {
+    noteBusyChange();
     const bool wasInScene = std::exchange(inScene_, false);
     stopAllActions();
     unscheduleAll();
@@ -113,15 +117,28 @@ std::vector<Ref<Node>> Node::collect(bool (*wanted)(const Node&)) {
 }
 
 void Node::visit(Renderer& renderer, const Transform& parentTransform) {
+    Visit all{renderer};
+    visit(all, parentTransform);
+}
+
+void Node::visit(Visit& visit, const Transform& parentTransform) {
     if (!visible_) return;
+    // All that lies before the first drawing in order and is not on the way to it is passed over whole.
+    if (visit.from && std::ranges::find(visit.path, this) == visit.path.end()) return;
+    Renderer& renderer = visit.renderer;
     const Transform transform = parentTransform * toParent();
     const std::optional<Rect> clip = clipBox();
     if (clip) renderer.pushClip(transform, *clip);
 
     auto child = children_.begin();
-    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(renderer, transform);
-    draw(renderer, transform);
-    for (; child != children_.end(); ++child) (*child)->visit(renderer, transform);
+    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(visit, transform);
+    if (visit.from == this) visit.from = nullptr;
+    if (!visit.from) {
+        const size_t first = renderer.recordedCalls();
+        draw(renderer, transform);
+        if (renderer.coversOutput(first)) visit.cover = this;
+    }
+    for (; child != children_.end(); ++child) (*child)->visit(visit, transform);
 
     if (clip) renderer.popClip();
 }

@@ -218,7 +218,21 @@ private:
     void leave();
     void stepActions(float seconds);
     void stepTimers(float seconds);
+    /// One walk over the nodes to draw them.
+    struct Visit {
+        Renderer& renderer;
+        /// Nothing is drawn before this node's own drawing, which covered the whole output in the last
+        /// frame: what comes before it in drawing order would lie hidden beneath. Null once it is met.
+        const Node* from = nullptr;
+        /// `from` and the nodes above it, which lead the walk to it.
+        std::vector<const Node*> path;
+        /// Out: the last node whose own drawing began with a call that covers the whole output.
+        Node* cover = nullptr;
+    };
+    /// Counts the changes that may add a node to those with actions or timers, or change their order.
+    static void noteBusyChange() { ++busyChanges_; }
     void visit(Renderer& renderer, const Transform& parentTransform);
+    void visit(Visit& visit, const Transform& parentTransform);
     /// This node and all below it that pass `wanted`, parents first; kept alive for the callbacks to come.
     std::vector<Ref<Node>> collect(bool (*wanted)(const Node&));
 
@@ -242,6 +256,8 @@ private:
     std::vector<std::shared_ptr<RunningAction>> actions_;
     std::vector<std::shared_ptr<Timer>> timers_;
     std::optional<TouchHandler> touchHandler_;
+
+    static inline uint64_t busyChanges_ = 0;
 };
 
 }  // namespace engine

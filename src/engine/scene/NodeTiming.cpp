@@ -36,6 +36,7 @@ struct Node::Timer {
 };
 
 void Node::runAction(const Action& action, int tag) {
+    if (actions_.empty()) noteBusyChange();
     actions_.push_back(std::make_shared<RunningAction>(RunningAction{action, tag}));
 }
 
@@ -62,6 +63,7 @@ void Node::stepActions(float seconds) {
 
 void Node::schedule(std::string_view name, float interval, std::function<void(float)> callback) {
     if (isScheduled(name)) return;
+    if (timers_.empty()) noteBusyChange();
     timers_.push_back(
         std::make_shared<Timer>(Timer{std::string(name), std::move(callback), interval, true, interval}));
 }

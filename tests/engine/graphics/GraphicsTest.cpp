@@ -80,6 +80,76 @@ TEST_P(DrawingByParts, OnlyWhatChangedIsDrawnAgainAndNothingWhenNothingDid) {
     EXPECT_EQ(render().at(100, 100), (Color{0x20, 0x40, 0x60}));
 }
 
+// A square of plain colour that counts how often it is drawn.
+class Square : public Node {
+public:
+    explicit Square(Color colour) : colour_(colour) {}
+    int draws = 0;
+
+protected:
+    void draw(Renderer& renderer, const Transform& transform) override {
+        ++draws;
+        renderer.fillRect(transform, {0, 0, 40, 40}, colour_);
+    }
+
+private:
+    Color colour_;
+};
+
+Square* addSquare(Node* parent, Color colour, Vec2 at, int z = 0) {
+    const Ref<Square> square = make<Square>(colour);
+    square->setPosition(at);
+    return parent->add(square, z, kNoTag);
+}
+
+TEST_P(DrawingByParts, WhatAPanelCoversWholeIsNotDrawnAtAll) {
+    if (GetParam()) director().renderer().keepPictureInTexture();
+    const support::TempDir folder;
+    const std::string backdrop = support::plainPicture(folder, "backdrop.png", 960, 640, 0xFF204060);
+    Layer* const layer = runEmptyScene();
+    const Color red{255, 0, 0};
+    const Color green{0, 255, 0};
+    Square* const beneath = addSquare(layer, red, {100, 100});
+    beneath->runAction(act::moveBy(100, {1000, 0}));
+    Node* const panel = layer->add(Node::create(), 1, kNoTag);
+    Square* const behindBackdrop = addSquare(panel, red, {200, 100}, -1);
+    Sprite* const cover = addSprite(panel, backdrop, {480, 320});
+    Square* const onPanel = addSquare(cover, green, {300, 300});
+    Square* const above = addSquare(layer, green, {700, 500}, 2);
+
+    render();  // which waits for the backdrop
+    const int seen = beneath->draws;
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        EXPECT_FALSE(director().draw());
+    }
+    EXPECT_EQ(beneath->draws, seen) << "hidden beneath the panel and drawn all the same";
+    EXPECT_EQ(behindBackdrop->draws, seen);
+    EXPECT_EQ(onPanel->draws, seen + 5) << "what lies on the panel is left out";
+    EXPECT_EQ(above->draws, seen + 5);
+    above->setPosition({720, 520});
+    Image picture = render();
+    EXPECT_EQ(picture.at(730, 110), green) << "what comes after the panel is left out";
+    EXPECT_EQ(picture.at(310, 330), green);
+
+    // From here each frame is also drawn with every node and compared.
+    compareDrawings();
+    cover->setOpacity(128);
+    frame();
+    EXPECT_GT(beneath->draws, seen) << "shows through the panel";
+    cover->setOpacity(255);
+    wait(0.1f);
+    cover->setPosition({480, 330});
+    EXPECT_EQ(render().at(300, 635), kBlack);
+    cover->setPosition({480, 320});
+    wait(0.1f);
+    panel->setVisible(false);
+    wait(0.1f);
+    cover->removeFromParent();
+    panel->setVisible(true);
+    EXPECT_EQ(render().at(110, 520), red);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kept, DrawingByParts, testing::Bool(), [](const testing::TestParamInfo<bool>& kept) {
     return kept.param ? "InATexture" : "InTheOutput";
 });
