@@ -86,6 +86,9 @@ void SocketClient::receive() {
             const std::scoped_lock lock(socketMutex_);
             receivePass();
             if (socket_.mayReceiveMore()) watched[1].fd = socket_.descriptor();
+            // The end of the stream is the main thread's to handle, as soon as it may.
+            if (connected_ && (socket_.hasStreamEnded() || socket_.isClosedByServer()))
+                engine::wakeMainThread();
         }
         // Whoever replaces the socket meanwhile also wakes this wait.
         poll(watched, 2, kQuietPassMs);
@@ -202,6 +205,7 @@ void SocketClient::dropLink() {
     const std::scoped_lock lock(queueMutex_);
     responseQueue_ = {lossMessage()};
     queuedBytes_ = responseQueue_.front().data.size();
+    engine::wakeMainThread();
 }
 
 // Sending
@@ -249,6 +253,8 @@ void SocketClient::dispatchResponseCallbacks() {
     if (auto response = takeResponse(); response && (!receiveTap_ || receiveTap_(*response))) {
         owner_.getControlCenter()->postResponse(*response);
     }
+    // One message a frame: those still waiting keep the frames coming.
+    if (queuedResponses() > 0) engine::wakeMainThread();
     if (socket_.isClosedByServer()) {
         log::debug("信号断了");
         reconnect();
@@ -270,6 +276,7 @@ bool SocketClient::queueResponse(SocketResponse response) {
     }
     queuedBytes_ += response.data.size();
     responseQueue_.push_back(std::move(response));
+    engine::wakeMainThread();
     return true;
 }
 

@@ -89,6 +89,7 @@ protected:
     engine::Layer* runEmptyScene();
     /// As at the start of a new process: no scene, no cached picture.
     void restartDirector();
+    engine::Window& window() { return *window_; }
 
 private:
     std::unique_ptr<engine::Window> window_;

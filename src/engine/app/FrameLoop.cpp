@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -9,12 +10,18 @@
 #include "engine/app/Director.h"
 #include "engine/app/Window.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 namespace {
 
 // A little under a 60 Hz frame, so that a display which waits for its refresh sets the pace.
 constexpr std::chrono::microseconds kShortestFrame{16'300};
+// After a second in which nothing on screen changed, no input came and no other thread had work, frames
+// come this far apart until something happens: what moves unseen, such as the lobby beneath a panel that
+// covers it, costs a tenth as much, and a timer that would change the picture is at most this late.
+constexpr int kStillFramesBeforeRest = 60;
+constexpr std::chrono::microseconds kRestingFrame{100'000};
 constexpr int kBackgroundPollMillis = 200;
 constexpr double kLongestStepSeconds = 5;
 
@@ -33,6 +40,17 @@ std::optional<Key> keyOf(SDL_Keycode code) {
         case SDLK_AC_BACK: return Key::Back;
         default: return std::nullopt;
     }
+}
+
+/// The event that `wakeMainThread` sends; one at most waits in the queue.
+std::atomic<Uint32> wakeEventType = 0;
+std::atomic<bool> wakePending = false;
+
+void sendWakeEvent() {
+    if (wakePending.exchange(true)) return;
+    SDL_Event event{};
+    event.type = wakeEventType;
+    if (SDL_PushEvent(&event) != 1) wakePending = false;
 }
 
 /// Takes over a text that SDL allocated.
@@ -57,20 +75,33 @@ public:
             if (!director().isAnimating()) continue;
             director().update(static_cast<float>(seconds));
             // An unchanged picture is neither drawn nor shown again.
-            if (director().draw()) window_.renderer().present();
+            const bool drawn = director().draw();
+            if (drawn) window_.renderer().present();
             followKeyboardFocus();
-            waitForNextFrame(frameStart + kShortestFrame);
+            const bool still = !drawn && !director().renderer().heldBack() && !std::exchange(handled_, false);
+            stillFrames_ = still ? stillFrames_ + 1 : 0;
+            waitForNextFrame(frameStart);
         }
     }
 
 private:
-    // Sleeps in the event queue, so that input is taken as it comes and the frame keeps its pace.
-    void waitForNextFrame(std::chrono::steady_clock::time_point next) {
+    // Sleeps in the event queue, so that input is taken as it comes and the frame keeps its pace. A rest
+    // ends with the first event, and the next frame comes as soon as the pace allows.
+    void waitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
+        // Without a way to be woken by other threads there is no rest.
+        bool resting = stillFrames_ >= kStillFramesBeforeRest && wakeEventType != 0;
+        auto next = frameStart + (resting ? kRestingFrame : kShortestFrame);
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 next - std::chrono::steady_clock::now());
             if (left.count() < 1) break;
-            if (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) handle(event);
+            SDL_Event event;
+            if (!SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) continue;
+            handle(event);
+            if (std::exchange(resting, false)) {
+                stillFrames_ = 0;
+                next = frameStart + kShortestFrame;
+            }
         }
         std::this_thread::sleep_until(next);
     }
@@ -91,6 +122,7 @@ private:
     Vec2 designPoint(int x, int y) const { return designToWindow().inverse().apply({x, y}); }
 
     void handle(const SDL_Event& event) {
+        handled_ = true;
         EditBox* const box = EditBox::focused();
         switch (event.type) {
             case SDL_QUIT: director().end(); break;
@@ -108,7 +140,9 @@ private:
             case SDL_TEXTEDITING_EXT:
                 if (const std::string text = taken(event.editExt.text); box) box->compose(text);
                 break;
-            default: break;
+            default:
+                if (event.type == wakeEventType) wakePending = false;
+                break;
         }
     }
 
@@ -161,14 +195,24 @@ private:
     int64_t lastFrame_ = clock::micros();
     bool inBackground_ = false;
     const void* lastFocused_ = nullptr;
+    bool handled_ = false;  // an event since the last frame
+    int stillFrames_ = 0;   // frames in a row that changed nothing on screen
 };
 
 }  // namespace
 
 bool runFrameLoop(Application& application, Window& window) {
-    if (!application.applicationDidFinishLaunching()) return false;
-    FrameLoop(application, window).run();
-    return true;
+    // A window without a display, as in tests, has no event queue of its own.
+    const bool events = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) {
+        wakeEventType = type;
+        setMainThreadWaker(sendWakeEvent);
+    }
+    const bool launched = application.applicationDidFinishLaunching();
+    if (launched) FrameLoop(application, window).run();
+    setMainThreadWaker(nullptr);
+    if (events) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    return launched;
 }
 
 }  // namespace engine

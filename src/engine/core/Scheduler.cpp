@@ -1,5 +1,6 @@
 #include "engine/core/Scheduler.h"
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@ namespace {
 std::mutex handOverMutex;
 std::vector<std::function<void()>> handedOver;
 std::vector<std::weak_ptr<FrameTask::Callback>> frameTasks;
+std::atomic<void (*)()> mainThreadWaker = nullptr;
 
 std::vector<std::function<void()>> takeHandedOver() {
     const std::lock_guard lock(handOverMutex);
@@ -19,8 +21,19 @@ std::vector<std::function<void()>> takeHandedOver() {
 }  // namespace
 
 void runOnMainThread(std::function<void()> task) {
-    const std::lock_guard lock(handOverMutex);
-    handedOver.push_back(std::move(task));
+    {
+        const std::lock_guard lock(handOverMutex);
+        handedOver.push_back(std::move(task));
+    }
+    wakeMainThread();
+}
+
+void wakeMainThread() {
+    if (void (*const waker)() = mainThreadWaker.load()) waker();
+}
+
+void setMainThreadWaker(void (*waker)()) {
+    mainThreadWaker = waker;
 }
 
 FrameTask::FrameTask(Callback callback) : callback_(std::make_shared<Callback>(std::move(callback))) {

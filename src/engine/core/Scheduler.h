@@ -6,8 +6,14 @@
 namespace engine {
 
 /// Runs `task` on the main thread at the start of the next frame, in the order of the calls.
-/// Callable from any thread.
+/// Callable from any thread; it wakes the main thread.
 void runOnMainThread(std::function<void()> task);
+
+/// Work for the main thread has come that no timer foresaw, such as a message: a frame loop that rests
+/// while nothing changes on screen runs its next frame at once. Callable from any thread.
+void wakeMainThread();
+/// What `wakeMainThread` calls; null for nothing.
+void setMainThreadWaker(void (*waker)());
 
 /// Work that is done every frame, whatever scene runs, for as long as this member lives.
 /// Nodes have timers of their own; this is for the objects outside the scene graph.
