@@ -165,7 +165,7 @@ Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer)
 }
 
 Renderer::~Renderer() {
-    for (SDL_Texture* target : {kept_, checked_}) {
+    for (SDL_Texture* target : {kept_, checked_, base_}) {
         if (target) SDL_DestroyTexture(target);
     }
     for (const auto& [key, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
@@ -213,12 +213,13 @@ bool Renderer::endFrame() {
     }
 
     const bool drawn = whole || !areas.empty();
+    const size_t based = drawn && keeps ? updateBase(now) : 0;
     if (direct_ || !kept_) {
         // The software renderer's output keeps its pixels; without target textures every frame is whole.
-        if (drawn) drawAll(now, areas, whole);
+        if (drawn) drawAll(now, areas, whole, based);
     } else if (drawn) {
         SDL_SetRenderTarget(sdl_.get(), kept_);
-        drawAll(now, areas, whole);
+        drawAll(now, areas, whole, based);
         SDL_SetRenderTarget(sdl_.get(), nullptr);
         SDL_RenderSetClipRect(sdl_.get(), nullptr);
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
@@ -234,9 +235,9 @@ bool Renderer::endFrame() {
         redrawnShare_ /= static_cast<double>(std::max<int64_t>(1, areaOf(output)));
     }
 
-    // A frame drawn whole is the drawing that the others are compared with.
+    // A frame drawn whole from its first call is the drawing that the others are compared with.
     const std::unique_ptr<Frame> reference = std::move(reference_);
-    const bool compared = onDifference_ && keeps && (!whole || reference);
+    const bool compared = onDifference_ && keeps && (!whole || reference || based > 0);
     if (compared) keepTarget(checked_, now.width, now.height);
     if (compared && checked_) {
         SDL_SetRenderTarget(sdl_.get(), checked_);
@@ -351,24 +352,89 @@ std::vector<SDL_Rect> Renderer::damage(const Frame& before, const Frame& now) co
     return areas;
 }
 
-void Renderer::drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole) {
+void Renderer::drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole, size_t fromBase) {
     const SDL_Rect output{0, 0, frame.width, frame.height};
+    const auto calls = std::span(frame.calls).subspan(fromBase);
+    const auto fromBaseIn = [&](const SDL_Rect& area) {
+        SDL_RenderSetClipRect(sdl_.get(), &area);
+        SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(base_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(base_, 255);
+        SDL_RenderCopy(sdl_.get(), base_, &area, &area);
+    };
     SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
     if (whole) {
-        SDL_RenderSetClipRect(sdl_.get(), nullptr);
-        SDL_RenderClear(sdl_.get());
-        for (const Call& call : frame.calls) run(call, frame.vertices.data(), output);
+        if (fromBase > 0) {
+            fromBaseIn(output);
+        } else {
+            SDL_RenderSetClipRect(sdl_.get(), nullptr);
+            SDL_RenderClear(sdl_.get());
+        }
+        for (const Call& call : calls) run(call, frame.vertices.data(), output);
         return;
     }
     for (const SDL_Rect& area : areas) {
-        SDL_RenderSetClipRect(sdl_.get(), &area);
-        SDL_SetRenderDrawBlendMode(sdl_.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
-        SDL_RenderFillRect(sdl_.get(), &area);
-        for (const Call& call : frame.calls) {
+        if (fromBase > 0) {
+            fromBaseIn(area);
+        } else {
+            SDL_RenderSetClipRect(sdl_.get(), &area);
+            SDL_SetRenderDrawBlendMode(sdl_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_.get(), 0, 0, 0, 255);
+            SDL_RenderFillRect(sdl_.get(), &area);
+        }
+        for (const Call& call : calls) {
             if (SDL_HasIntersection(&call.bounds, &area)) run(call, frame.vertices.data(), area);
         }
     }
+}
+
+// A veil is a translucent fill of the whole output, as behind a panel or in a fade, and costs the software
+// renderer more than any picture. The one that stayed from the last frame marks where the base ends: what
+// lies beneath it is kept up to date by the same damage as the picture, and drawn into it by a copy.
+size_t Renderer::updateBase(const Frame& now) {
+    const SDL_Rect output{0, 0, now.width, now.height};
+    const auto isVeil = [&output](const Call& call) {
+        return call.kind == Call::Kind::Fill && call.blend == SDL_BLENDMODE_BLEND &&
+               SDL_RectEquals(&call.bounds, &output);
+    };
+    if (!shown_ || shown_->width != now.width || shown_->height != now.height) return 0;
+    size_t split = now.calls.size();
+    for (; split > 0; --split) {
+        const Call& call = now.calls[split - 1];
+        if (isVeil(call) && std::ranges::any_of(shown_->calls, [&call](const Call& before) {
+                return before.hash == call.hash;
+            }))
+            break;
+    }
+    // Nothing beneath the veil, or nothing above it, leaves nothing to save.
+    if (split <= 1 || split == now.calls.size()) return 0;
+
+    const bool fresh = keepTarget(base_, now.width, now.height);
+    if (!base_) return 0;
+    auto beneath = std::make_unique<Frame>();
+    beneath->width = now.width;
+    beneath->height = now.height;
+    beneath->calls.assign(now.calls.begin(), now.calls.begin() + static_cast<std::ptrdiff_t>(split));
+    beneath->vertices = now.vertices;
+    bool whole = fresh || !baseFrame_ || baseVeil_ != beneath->calls.back().hash ||
+                 baseFrame_->width != now.width || baseFrame_->height != now.height;
+    std::vector<SDL_Rect> areas;
+    if (!whole) {
+        areas = damage(*baseFrame_, *beneath);
+        int64_t damaged = 0;
+        for (const SDL_Rect& area : areas) damaged += areaOf(area);
+        whole = (areas.size() == 1 && areas.front().w < 0) ||
+                static_cast<double>(damaged) > kWholeShare * static_cast<double>(areaOf(output));
+    }
+    if (whole || !areas.empty()) {
+        SDL_Texture* const target = SDL_GetRenderTarget(sdl_.get());
+        SDL_SetRenderTarget(sdl_.get(), base_);
+        drawAll(*beneath, areas, whole);
+        SDL_SetRenderTarget(sdl_.get(), target);
+    }
+    baseVeil_ = beneath->calls.back().hash;
+    baseFrame_ = std::move(beneath);
+    return split;
 }
 
 void Renderer::run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect& area) {

@@ -116,7 +116,10 @@ private:
     /// Writes the call down, or makes it at once outside a frame.
     void add(Call call, std::span<const SDL_Vertex> vertices, Texture* texture);
     void run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect& area);
-    void drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole);
+    /// Begins from the base when it holds the frame's first `fromBase` calls, else from black.
+    void drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole, size_t fromBase = 0);
+    /// Brings the base up to date with the frame; gives how many of its first calls the base holds, or 0.
+    size_t updateBase(const Frame& now);
     /// Where the output must be drawn again: apart, and each holding whole every call that it needs whole.
     /// One area of negative width when the calls that stayed changed their order.
     std::vector<SDL_Rect> damage(const Frame& before, const Frame& now) const;
@@ -144,6 +147,11 @@ private:
     SDL_Texture* kept_ = nullptr;  // else this does
     std::vector<SDL_Rect> presented_;
     SDL_Texture* checked_ = nullptr;
+    // What the calls beneath the topmost veil over the whole output draw, kept like the picture itself: a
+    // panel over a screen, or a fade over a scene at rest, then costs a copy instead of all beneath it.
+    SDL_Texture* base_ = nullptr;
+    std::unique_ptr<Frame> baseFrame_;  // the calls that it holds
+    uint64_t baseVeil_ = 0;             // the hash of the last of them
     std::function<void(const Image&, const Image&)> onDifference_;
     struct Scaled {
         SDL_Texture* texture;
