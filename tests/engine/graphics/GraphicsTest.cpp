@@ -333,6 +333,38 @@ TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
     EXPECT_EQ(shownAt(310, 310), (Color{0, 0, 255}));
 }
 
+// What lies beneath a veil over the whole output, as behind a panel, is drawn from a picture of its own,
+// which follows what changes beneath the veil, whether the frame is drawn whole or in parts.
+TEST_P(DrawingByParts, WhatLiesBeneathAVeilFollowsItsChanges) {
+    if (GetParam()) director().renderer().keepPictureInTexture();
+    compareDrawings();
+    Renderer& renderer = director().renderer();
+    Texture red(Image(20, 20, 0xFFFF0000));
+    Texture green(Image(20, 20, 0xFF00FF00));
+    const auto frame = [&](float chipX, float panelWidth, int veil = 128) {
+        const Transform screen = renderer.beginFrame({960, 640});
+        renderer.fillRect(screen, {{0, 0}, {960, 640}}, {32, 64, 96});
+        renderer.drawTexture(screen, red, red.whole(), {{chipX, 610}, {20, 20}});
+        renderer.fillRect(screen, {{0, 0}, {960, 640}}, kBlack.withAlpha(veil));
+        renderer.drawTexture(screen, green, green.whole(), {{480 - panelWidth / 2, 40}, {panelWidth, 560}});
+        return renderer.endFrame();
+    };
+    const auto shownAt = [&](int x, int y) { return renderer.readPixels().at(x, 639 - y); };
+
+    // Panels that grow over more than half of the output are drawn whole.
+    for (const float width : {700, 720, 740}) EXPECT_TRUE(frame(20, width));
+    EXPECT_TRUE(frame(60, 760)) << "a chip beneath the veil moves while the panel grows";
+    const Color veiledBackdrop = shownAt(5, 620);
+    EXPECT_EQ(shownAt(25, 620), veiledBackdrop) << "the chip is still shown where it was";
+    EXPECT_NE(shownAt(65, 620), veiledBackdrop);
+    EXPECT_TRUE(frame(100, 760)) << "and moves alone, in parts";
+    EXPECT_EQ(shownAt(65, 620), veiledBackdrop);
+    EXPECT_NE(shownAt(105, 620), veiledBackdrop);
+    EXPECT_TRUE(frame(100, 780, 200)) << "the veil darkens";
+    EXPECT_TRUE(frame(100, 800, 200));
+    EXPECT_NE(shownAt(5, 620), veiledBackdrop);
+}
+
 // A transition begins from what was on show, without drawing the scene that goes once more.
 TEST_P(DrawingByParts, WhatIsOnShowIsTakenAsAPicture) {
     if (GetParam()) director().renderer().keepPictureInTexture();
