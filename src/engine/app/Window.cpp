@@ -112,7 +112,8 @@ struct Window::Native {
 };
 
 Window::Window(std::unique_ptr<Native> native)
-    : native_(std::move(native)), renderer_(std::make_unique<Renderer>(native_->renderer)) {}
+    : native_(std::move(native)),
+      renderer_(std::make_unique<Renderer>(native_->renderer, native_->memory.get())) {}
 
 Window::~Window() = default;
 

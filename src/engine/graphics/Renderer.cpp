@@ -112,6 +112,45 @@ uint64_t mixed(uint64_t hash, const SDL_Rect& rect) {
     return mixed(mixed(hash, pack(rect.x, rect.y)), pack(rect.w, rect.h));
 }
 
+// What SDL's software renderer makes of a translucent fill, with its rounding, in a loop that the compiler
+// spreads over vector lanes: each channel becomes d × (255 − a) / 255 + c × a / 255, both rounded down.
+// The cheapest cost model leaves this loop unspread, four times slower.
+template <bool kAlpha>
+[[gnu::optimize("vect-cost-model=dynamic")]] void blendRow(uint32_t* row, int width, uint32_t kept,
+                                                           uint32_t red, uint32_t green, uint32_t blue,
+                                                           uint32_t alpha) {
+    for (int x = 0; x < width; ++x) {
+        const uint32_t was = row[x];
+        uint32_t r = ((was >> 16) & 255) * kept;
+        uint32_t g = ((was >> 8) & 255) * kept;
+        uint32_t b = (was & 255) * kept;
+        // n / 255 is (n + 1 + n / 256) / 256 for every n up to 255 × 255.
+        r = ((r + 1 + (r >> 8)) >> 8) + red;
+        g = ((g + 1 + (g >> 8)) >> 8) + green;
+        b = ((b + 1 + (b >> 8)) >> 8) + blue;
+        uint32_t a = 0;
+        if constexpr (kAlpha) {
+            a = (was >> 24) * kept;
+            a = (((a + 1 + (a >> 8)) >> 8) + alpha) << 24;
+        }
+        row[x] = a | (r << 16) | (g << 8) | b;
+    }
+}
+
+void blendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color color) {
+    const uint32_t kept = 255 - color.a;
+    const uint32_t red = color.r * color.a / 255;
+    const uint32_t green = color.g * color.a / 255;
+    const uint32_t blue = color.b * color.a / 255;
+    const bool alpha = surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* const row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch) + rect.x;
+        alpha ? blendRow<true>(row, rect.w, kept, red, green, blue, color.a)
+              : blendRow<false>(row, rect.w, kept, red, green, blue, color.a);
+    }
+}
+
 uint64_t bitsOf(float value) {
     uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
@@ -157,8 +196,8 @@ struct Renderer::Frame {
     }
 };
 
-Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer)
-    : sdl_(std::move(renderer)), frame_(std::make_unique<Frame>()) {
+Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* memory)
+    : sdl_(std::move(renderer)), memory_(memory), frame_(std::make_unique<Frame>()) {
     // The software renderer draws into memory that keeps its pixels from frame to frame, a window's or not.
     SDL_RendererInfo info{};
     direct_ = SDL_GetRendererInfo(sdl_.get(), &info) == 0 && info.name == std::string_view("software");
@@ -213,7 +252,7 @@ bool Renderer::endFrame() {
     }
 
     const bool drawn = whole || !areas.empty();
-    const size_t based = drawn && keeps ? updateBase(now) : 0;
+    const size_t based = drawn && keeps ? updateBase(now, whole) : 0;
     if (direct_ || !kept_) {
         // The software renderer's output keeps its pixels; without target textures every frame is whole.
         if (drawn) drawAll(now, areas, whole, based);
@@ -388,53 +427,69 @@ void Renderer::drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, b
     }
 }
 
-// A veil is a translucent fill of the whole output, as behind a panel or in a fade, and costs the software
-// renderer more than any picture. The one that stayed from the last frame marks where the base ends: what
-// lies beneath it is kept up to date by the same damage as the picture, and drawn into it by a copy.
-size_t Renderer::updateBase(const Frame& now) {
+// A veil is a translucent fill of the whole output, as behind a panel or in a fade. The one that stayed from
+// the last frame marks where the base ends: what lies beneath it is kept up to date by the same damage as the
+// picture, and comes into the picture by a copy. The veil itself is drawn every time, which is cheap in the
+// software renderer's output and would not be in the base.
+size_t Renderer::updateBase(const Frame& now, bool whole) {
     const SDL_Rect output{0, 0, now.width, now.height};
     const auto isVeil = [&output](const Call& call) {
         return call.kind == Call::Kind::Fill && call.blend == SDL_BLENDMODE_BLEND &&
                SDL_RectEquals(&call.bounds, &output);
     };
     if (!shown_ || shown_->width != now.width || shown_->height != now.height) return 0;
-    size_t split = now.calls.size();
-    for (; split > 0; --split) {
-        const Call& call = now.calls[split - 1];
-        if (isVeil(call) && std::ranges::any_of(shown_->calls, [&call](const Call& before) {
-                return before.hash == call.hash;
-            }))
-            break;
-    }
-    // Nothing beneath the veil, or nothing above it, leaves nothing to save.
-    if (split <= 1 || split == now.calls.size()) return 0;
+    const auto stayedVeil = [this, &isVeil](const Call& call) {
+        return isVeil(call) && std::ranges::any_of(shown_->calls, [&call](const Call& before) {
+                   return before.hash == call.hash;
+               });
+    };
+    size_t veil = now.calls.size();
+    while (veil > 0 && !stayedVeil(now.calls[veil - 1])) --veil;
+    // None, or nothing beneath it.
+    if (veil <= 1) return 0;
+    --veil;
 
-    const bool fresh = keepTarget(base_, now.width, now.height);
-    if (!base_) return 0;
     auto beneath = std::make_unique<Frame>();
     beneath->width = now.width;
     beneath->height = now.height;
-    beneath->calls.assign(now.calls.begin(), now.calls.begin() + static_cast<std::ptrdiff_t>(split));
+    beneath->calls.assign(now.calls.begin(), now.calls.begin() + static_cast<std::ptrdiff_t>(veil));
     beneath->vertices = now.vertices;
-    bool whole = fresh || !baseFrame_ || baseVeil_ != beneath->calls.back().hash ||
-                 baseFrame_->width != now.width || baseFrame_->height != now.height;
+    int width = 0;
+    int height = 0;
+    bool anew = !base_ || SDL_QueryTexture(base_, nullptr, nullptr, &width, &height) != 0 ||
+                width != now.width || height != now.height || !baseFrame_ ||
+                baseVeil_ != now.calls[veil].hash || baseFrame_->width != now.width ||
+                baseFrame_->height != now.height;
     std::vector<SDL_Rect> areas;
-    if (!whole) {
+    if (!anew) {
         areas = damage(*baseFrame_, *beneath);
         int64_t damaged = 0;
         for (const SDL_Rect& area : areas) damaged += areaOf(area);
-        whole = (areas.size() == 1 && areas.front().w < 0) ||
-                static_cast<double>(damaged) > kWholeShare * static_cast<double>(areaOf(output));
+        anew = (areas.size() == 1 && areas.front().w < 0) ||
+               static_cast<double>(damaged) > kWholeShare * static_cast<double>(areaOf(output));
     }
-    if (whole || !areas.empty()) {
+    // A base is made anew only of what stayed as it was in the last frame, and in a frame drawn whole: what
+    // changes all over beneath the veil costs less drawn with the rest, and so does a frame drawn in parts.
+    const auto stayed = [&] {
+        return shown_->calls.size() > veil && shown_->calls[veil].hash == now.calls[veil].hash &&
+               std::equal(beneath->calls.begin(), beneath->calls.end(), shown_->calls.begin(),
+                          [](const Call& one, const Call& other) { return one.hash == other.hash; });
+    };
+    if (anew && (!whole || !stayed())) {
+        baseFrame_.reset();
+        return 0;
+    }
+    if (anew) keepTarget(base_, now.width, now.height);
+    if (!base_) return 0;
+    if (anew || !areas.empty()) {
         SDL_Texture* const target = SDL_GetRenderTarget(sdl_.get());
         SDL_SetRenderTarget(sdl_.get(), base_);
-        drawAll(*beneath, areas, whole);
+        drawAll(*beneath, areas, anew);
         SDL_SetRenderTarget(sdl_.get(), target);
     }
-    baseVeil_ = beneath->calls.back().hash;
+    baseVeil_ = now.calls[veil].hash;
     baseFrame_ = std::move(beneath);
-    return split;
+    return veil;
 }
 
 void Renderer::run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect& area) {
@@ -459,11 +514,29 @@ void Renderer::run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect&
                                static_cast<int>(call.vertexCount), nullptr, 0);
             break;
         case Call::Kind::Fill:
+            if (call.blend == SDL_BLENDMODE_BLEND && blendIntoOutput(call, clip)) break;
             SDL_SetRenderDrawBlendMode(sdl_.get(), call.blend);
             SDL_SetRenderDrawColor(sdl_.get(), call.color.r, call.color.g, call.color.b, call.color.a);
             SDL_RenderFillRect(sdl_.get(), &call.to);
             break;
     }
+}
+
+// Translucent fills, such as the veil behind every panel, are what the software renderer spends the most on:
+// they are made here with its rounding, only faster.
+bool Renderer::blendIntoOutput(const Call& call, const SDL_Rect& clip) {
+    if (!direct_ || SDL_GetRenderTarget(sdl_.get())) return false;
+    SDL_Window* const window = memory_ ? nullptr : SDL_RenderGetWindow(sdl_.get());
+    SDL_Surface* const surface = memory_ ? memory_ : window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || SDL_MUSTLOCK(surface) ||
+        (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+         surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    const SDL_Rect rect = meet(meet(call.to, clip), {0, 0, surface->w, surface->h});
+    // What was asked for before lands first.
+    SDL_RenderFlush(sdl_.get());
+    if (!SDL_RectEmpty(&rect)) blendFill(*surface, rect, call.color);
+    return true;
 }
 
 void Renderer::add(Call call, std::span<const SDL_Vertex> vertices, Texture* texture) {

@@ -12,6 +12,7 @@
 #include "engine/graphics/Textures.h"
 
 struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -31,7 +32,8 @@ public:
         Vec2 texel;  ///< in the texture's pixels, from its top left
     };
 
-    explicit Renderer(std::shared_ptr<SDL_Renderer> renderer);
+    /// `memory` is the surface that a software renderer without a window draws into.
+    explicit Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* memory = nullptr);
     ~Renderer();
 
     /// Gives the transform that stretches `design` over the whole output.
@@ -116,10 +118,13 @@ private:
     /// Writes the call down, or makes it at once outside a frame.
     void add(Call call, std::span<const SDL_Vertex> vertices, Texture* texture);
     void run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect& area);
+    /// Makes a translucent fill straight in the software renderer's output, when it is drawing there.
+    bool blendIntoOutput(const Call& call, const SDL_Rect& clip);
     /// Begins from the base when it holds the frame's first `fromBase` calls, else from black.
     void drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole, size_t fromBase = 0);
-    /// Brings the base up to date with the frame; gives how many of its first calls the base holds, or 0.
-    size_t updateBase(const Frame& now);
+    /// Brings the base up to date with the frame, which is drawn `whole` or not; gives how many of its
+    /// first calls the base holds, or 0.
+    size_t updateBase(const Frame& now, bool whole);
     /// Where the output must be drawn again: apart, and each holding whole every call that it needs whole.
     /// One area of negative width when the calls that stayed changed their order.
     std::vector<SDL_Rect> damage(const Frame& before, const Frame& now) const;
@@ -129,6 +134,7 @@ private:
     void readTarget(SDL_Texture* target, const Frame& frame, std::vector<uint32_t>& pixels);
 
     std::shared_ptr<SDL_Renderer> sdl_;
+    SDL_Surface* memory_;
     Vec2 pixelScale_{1, 1};
     std::vector<Rect> clips_;  // in pixels; the first is the whole output
     std::unique_ptr<Frame> frame_;
@@ -151,7 +157,7 @@ private:
     // panel over a screen, or a fade over a scene at rest, then costs a copy instead of all beneath it.
     SDL_Texture* base_ = nullptr;
     std::unique_ptr<Frame> baseFrame_;  // the calls that it holds
-    uint64_t baseVeil_ = 0;             // the hash of the last of them
+    uint64_t baseVeil_ = 0;             // the hash of the veil over them
     std::function<void(const Image&, const Image&)> onDifference_;
     struct Scaled {
         SDL_Texture* texture;
