@@ -709,7 +709,7 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         return texture.owner_.expired() ? nullptr : texture.uploaded_;
     if (texture.pixels_.valid()) {
         const bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (!made && mayHoldBack()) {
+        if (!made && !texture.waited_ && mayHoldBack()) {
             holding_ = true;
             return nullptr;
         }

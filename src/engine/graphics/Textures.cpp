@@ -38,22 +38,28 @@ TexturePtr decodeNow(const std::string& bytes) {
     return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
-// A screen needs only a picture's size to lay itself out, so all but its icons are decoded side by side
+// A screen needs only a picture's size to lay itself out, so its pictures are decoded side by side
 // meanwhile: a panel that opens in the middle of play would otherwise decode dozens of them in one frame.
-// Only a frame that draws one at once waits for it.
+// Only a frame that draws one at once waits for it. An icon takes no longer to decode than a frame held
+// back for it would take, so the frame waits for it, and shows what it would have shown without the wait.
 TexturePtr decode(const std::string& file, std::string bytes) {
     constexpr float kLargePixels = 100 * 100;
     const std::optional<Size> size = pictureSize(bytes);
-    if (!size || size->width * size->height < kLargePixels) return decodeNow(bytes);
+    if (!size) return decodeNow(bytes);
 
-    return std::make_shared<Texture>(*size, std::async(std::launch::async, [file, bytes = std::move(bytes)] {
-        std::optional<Image> image = decodeImage(bytes);
-        // The decoder's error text lives in storage of this thread, which SDL frees only for threads of its
-        // own.
-        SDL_TLSCleanup();
-        if (!image) log::warning("missing or broken picture: %s", file);
-        return std::move(image).value_or(Image());
-    }));
+    const bool icon = size->width * size->height < kLargePixels;
+    return std::make_shared<Texture>(*size,
+                                     std::async(std::launch::async,
+                                                [file, bytes = std::move(bytes)] {
+                                                    std::optional<Image> image = decodeImage(bytes);
+                                                    // The decoder's error text lives in storage of this
+                                                    // thread, which SDL frees only for threads of its own.
+                                                    SDL_TLSCleanup();
+                                                    if (!image)
+                                                        log::warning("missing or broken picture: %s", file);
+                                                    return std::move(image).value_or(Image());
+                                                }),
+                                     icon);
 }
 
 TexturePtr load(const std::string& file) {
@@ -81,8 +87,8 @@ Texture::Texture(Image image)
       opaque_(image.isOpaque()),
       image_(std::move(image)) {}
 
-Texture::Texture(Size size, std::future<Image> pixels)
-    : size_(size), id_(nextTextureId()), opaque_(false), pixels_(std::move(pixels)) {}
+Texture::Texture(Size size, std::future<Image> pixels, bool waited)
+    : size_(size), id_(nextTextureId()), opaque_(false), waited_(waited), pixels_(std::move(pixels)) {}
 
 namespace {
 

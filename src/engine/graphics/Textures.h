@@ -18,8 +18,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Image image);
     /// For pixels that another thread is still making, of `size`. A frame that would draw them before they
-    /// are made is held back for a while; see `Renderer::endFrame`.
-    Texture(Size size, std::future<Image> pixels);
+    /// are made is held back for a while, see `Renderer::endFrame`, or with `waited` waits for them.
+    Texture(Size size, std::future<Image> pixels, bool waited = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -33,6 +33,7 @@ private:
     Size size_;
     uint64_t id_;  // never reused, unlike the address
     bool opaque_;
+    bool waited_ = false;  // its pixels are waited for rather than the frame held back
     Image image_;
     std::future<Image> pixels_;  // valid until they are taken
     SDL_Texture* uploaded_ = nullptr;
@@ -42,8 +43,8 @@ private:
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// The frame cache and the texture cache. A frame is a short name for a picture file; a file is decoded
-/// when it is first asked for, and kept. A large one is decoded on a thread of its own, and the frames that
-/// would draw it before its pixels are made are held back.
+/// when it is first asked for, and kept, on a thread of its own: the frames that would draw a large one
+/// before its pixels are made are held back, and those that would draw an icon wait for it.
 namespace textures {
 
 /// The picture of the loaded frame `name`, else of the file `name` (absolute, or among the assets).
