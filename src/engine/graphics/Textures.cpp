@@ -38,6 +38,17 @@ TexturePtr decodeNow(const std::string& bytes) {
     return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
+std::future<Image> decodeBeside(const std::string& file, std::string bytes) {
+    return std::async(std::launch::async, [file, bytes = std::move(bytes)] {
+        std::optional<Image> image = decodeImage(bytes);
+        // The decoder's error text lives in storage of this thread, which SDL frees only for threads of its
+        // own.
+        SDL_TLSCleanup();
+        if (!image) log::warning("missing or broken picture: %s", file);
+        return std::move(image).value_or(Image());
+    });
+}
+
 // A screen needs only a picture's size to lay itself out, so its pictures are decoded side by side
 // meanwhile: a panel that opens in the middle of play would otherwise decode dozens of them in one frame.
 // Only a frame that draws one at once waits for it. An icon takes no longer to decode than a frame held
@@ -46,20 +57,8 @@ TexturePtr decode(const std::string& file, std::string bytes) {
     constexpr float kLargePixels = 100 * 100;
     const std::optional<Size> size = pictureSize(bytes);
     if (!size) return decodeNow(bytes);
-
     const bool icon = size->width * size->height < kLargePixels;
-    return std::make_shared<Texture>(*size,
-                                     std::async(std::launch::async,
-                                                [file, bytes = std::move(bytes)] {
-                                                    std::optional<Image> image = decodeImage(bytes);
-                                                    // The decoder's error text lives in storage of this
-                                                    // thread, which SDL frees only for threads of its own.
-                                                    SDL_TLSCleanup();
-                                                    if (!image)
-                                                        log::warning("missing or broken picture: %s", file);
-                                                    return std::move(image).value_or(Image());
-                                                }),
-                                     icon);
+    return std::make_shared<Texture>(*size, decodeBeside(file, std::move(bytes)), icon);
 }
 
 TexturePtr load(const std::string& file) {
