@@ -2,13 +2,17 @@
 
 #include <cstdint>
 
+// GCC spreads the blending loop over vector lanes only with its dynamic cost model; the cheapest one leaves
+// it four times slower. Clang does by itself.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("vect-cost-model=dynamic")
+#endif
+
 namespace engine {
 namespace {
 
 // What SDL's software renderer makes of a translucent fill, with its rounding, in a loop that the compiler
 // spreads over vector lanes: each channel becomes d × (255 − a) / 255 + c × a / 255, both rounded down.
-// The build gives this file the compiler's dynamic cost model: the cheapest one leaves the loop unspread,
-// four times slower.
 template <bool kAlpha>
 void blendRow(uint32_t* row, int width, uint32_t kept, uint32_t red, uint32_t green, uint32_t blue,
               uint32_t alpha) {
