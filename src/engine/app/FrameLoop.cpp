@@ -17,9 +17,9 @@ namespace {
 
 // A little under a 60 Hz frame, so that a display which waits for its refresh sets the pace.
 constexpr std::chrono::microseconds kShortestFrame{16'300};
-// After a second in which nothing on screen changed, no input came and no other thread had work, frames
-// come this far apart until something happens: what moves unseen, such as the lobby beneath a panel that
-// covers it, costs a tenth as much, and a timer that would change the picture is at most this late.
+// After a second in which nothing on screen changed and no input came, frames come this far apart until
+// input comes or another thread has work: what moves unseen, such as the lobby beneath a panel that covers
+// it, costs a tenth as much, and a timer that would change the picture is at most this late.
 constexpr int kStillFramesBeforeRest = 60;
 constexpr std::chrono::microseconds kRestingFrame{100'000};
 constexpr int kBackgroundPollMillis = 200;
@@ -99,7 +99,8 @@ private:
             if (!SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) continue;
             handle(event);
             if (std::exchange(resting, false)) {
-                stillFrames_ = 0;
+                // Input starts a second of full pace; work from another thread only the frames that it needs.
+                if (handled_) stillFrames_ = 0;
                 next = frameStart + kShortestFrame;
             }
         }
@@ -122,6 +123,10 @@ private:
     Vec2 designPoint(int x, int y) const { return designToWindow().inverse().apply({x, y}); }
 
     void handle(const SDL_Event& event) {
+        if (event.type == wakeEventType) {
+            wakePending = false;
+            return;
+        }
         handled_ = true;
         EditBox* const box = EditBox::focused();
         switch (event.type) {
@@ -140,9 +145,7 @@ private:
             case SDL_TEXTEDITING_EXT:
                 if (const std::string text = taken(event.editExt.text); box) box->compose(text);
                 break;
-            default:
-                if (event.type == wakeEventType) wakePending = false;
-                break;
+            default: break;
         }
     }
 
@@ -195,7 +198,7 @@ private:
     int64_t lastFrame_ = clock::micros();
     bool inBackground_ = false;
     const void* lastFocused_ = nullptr;
-    bool handled_ = false;  // an event since the last frame
+    bool handled_ = false;  // input or news of the window since the last frame
     int stillFrames_ = 0;   // frames in a row that changed nothing on screen
 };
 

@@ -63,6 +63,7 @@ TEST_F(FrameLoopRun, RestsWhileNothingChangesOnScreenAndWakesAtOnceForWork) {
     ASSERT_EQ(delays.size(), 5U);
     EXPECT_GE(std::ranges::count_if(delays, [](double delay) { return delay < 0.03; }), 4)
         << "work from another thread waits for the end of a rest";
+    EXPECT_LE(framesWithin(2.0, 2.9), 20) << "work that changes nothing on screen ends the rest for long";
 }
 
 }  // namespace
