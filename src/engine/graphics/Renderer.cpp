@@ -76,6 +76,15 @@ int64_t areaOf(const SDL_Rect& rect) {
     return static_cast<int64_t>(rect.w) * rect.h;
 }
 
+/// Whether the output is better drawn whole than in these areas: they cover more than the share past which
+/// drawing parts costs as much, or they are the one area of negative width that says the calls changed order.
+bool wholeIsCheaper(const std::vector<SDL_Rect>& areas, const SDL_Rect& output) {
+    if (areas.size() == 1 && areas.front().w < 0) return true;
+    int64_t damaged = 0;
+    for (const SDL_Rect& area : areas) damaged += areaOf(area);
+    return static_cast<double>(damaged) > kWholeShare * static_cast<double>(areaOf(output));
+}
+
 /// Leaves areas that lie apart from each other.
 void joinNear(std::vector<SDL_Rect>& areas) {
     if (areas.size() > kMostAreas) {
@@ -207,10 +216,7 @@ bool Renderer::endFrame() {
     std::vector<SDL_Rect> areas;
     if (!whole) {
         areas = damage(*shown_, now);
-        int64_t damaged = 0;
-        for (const SDL_Rect& area : areas) damaged += areaOf(area);
-        whole = areas.size() == 1 && areas.front().w < 0;  // the calls changed order
-        whole = whole || static_cast<double>(damaged) > kWholeShare * static_cast<double>(areaOf(output));
+        whole = wholeIsCheaper(areas, output);
     }
 
     const bool drawn = whole || !areas.empty();
@@ -425,10 +431,7 @@ size_t Renderer::updateBase(const Frame& now, bool whole) {
     std::vector<SDL_Rect> areas;
     if (!anew) {
         areas = damage(*baseFrame_, *beneath);
-        int64_t damaged = 0;
-        for (const SDL_Rect& area : areas) damaged += areaOf(area);
-        anew = (areas.size() == 1 && areas.front().w < 0) ||
-               static_cast<double>(damaged) > kWholeShare * static_cast<double>(areaOf(output));
+        anew = wholeIsCheaper(areas, output);
     }
     // A base is made anew only of what stayed as it was in the last frame, and in a frame drawn whole: what
     // changes all over beneath the veil costs less drawn with the rest, and so does a frame drawn in parts.
