@@ -91,7 +91,7 @@ void Director::update(float seconds) {
         // As they are now, and kept alive for the callbacks to come.
         std::vector<Ref<Node>> busy;
         for (Node* const node : busyNodes()) {
-            if (!node->actions_.empty() || !node->timers_.empty()) busy.emplace_back(node);
+            if (node->isBusy()) busy.emplace_back(node);
         }
         for (const Ref<Node>& node : busy) {
             if (node->isInScene()) node->stepActions(seconds);
@@ -111,10 +111,8 @@ void Director::update(float seconds) {
 const std::vector<Node*>& Director::busyNodes() {
     if (running_.get() == busyScene_ && Node::busyChanges_ == busyChanges_) return busy_;
     busy_.clear();
-    for (const Ref<Node>& node : running_->collect(
-             [](const Node& node) { return !node.actions_.empty() || !node.timers_.empty(); })) {
+    for (const Ref<Node>& node : running_->collect([](const Node& node) { return node.isBusy(); }))
         busy_.push_back(node.get());
-    }
     busyScene_ = running_.get();
     busyChanges_ = Node::busyChanges_;
     return busy_;

@@ -229,6 +229,8 @@ private:
         /// Out: the last node whose own drawing began with a call that covers the whole output.
         Node* cover = nullptr;
     };
+    /// Whether the node has actions or timers to step.
+    bool isBusy() const { return !actions_.empty() || !timers_.empty(); }
     /// Counts the changes that may add a node to those with actions or timers, or change their order.
     static void noteBusyChange() { ++busyChanges_; }
     void visit(Renderer& renderer, const Transform& parentTransform);
