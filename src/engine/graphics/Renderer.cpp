@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <ranges>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -19,8 +21,9 @@ constexpr float kNearlyZero = 1e-4f;
 constexpr double kWholeShare = 0.5;
 // Areas closer than this are drawn as one: each area goes over every call once more.
 constexpr int kJoiningGap = 8;
-// Beyond this many areas they are not sorted out one by one.
-constexpr size_t kMostAreas = 64;
+// Beyond this many areas they are not sorted out one by one. A grid of cards that turn over at once, each
+// of a few pictures, makes a hundred and more, which together still cover little of the output.
+constexpr size_t kMostAreas = 256;
 // Pictures kept at their scale take at most this many times the output's pixels: enough for a screen with
 // the larger pictures of its lists and a backdrop of a panel over it, in a stretched window. One that finds
 // no room is drawn whole wherever damage touches it.
@@ -206,6 +209,7 @@ bool Renderer::endFrame() {
         return false;
     }
     holdingSince_.reset();
+    drawnCalls_ = 0;
     const Frame& now = *frame_;
     const SDL_Rect output{0, 0, now.width, now.height};
     const bool fresh = !direct_ && keepTarget(kept_, now.width, now.height);
@@ -223,10 +227,10 @@ bool Renderer::endFrame() {
     const size_t based = drawn && keeps ? updateBase(now, whole) : 0;
     if (direct_ || !kept_) {
         // The software renderer's output keeps its pixels; without target textures every frame is whole.
-        if (drawn) drawAll(now, areas, whole, based);
+        if (drawn) drawnCalls_ = drawAll(now, areas, whole, based);
     } else if (drawn) {
         SDL_SetRenderTarget(sdl_.get(), kept_);
-        drawAll(now, areas, whole, based);
+        drawnCalls_ = drawAll(now, areas, whole, based);
         SDL_SetRenderTarget(sdl_.get(), nullptr);
         SDL_RenderSetClipRect(sdl_.get(), nullptr);
         SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
@@ -359,7 +363,8 @@ std::vector<SDL_Rect> Renderer::damage(const Frame& before, const Frame& now) co
     return areas;
 }
 
-void Renderer::drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole, size_t fromBase) {
+size_t Renderer::drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole,
+                         size_t fromBase) {
     const SDL_Rect output{0, 0, frame.width, frame.height};
     const auto calls = std::span(frame.calls).subspan(fromBase);
     const auto fromBaseIn = [&](const SDL_Rect& area) {
@@ -378,8 +383,9 @@ void Renderer::drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, b
             SDL_RenderClear(sdl_.get());
         }
         for (const Call& call : calls) run(call, frame.vertices.data(), output);
-        return;
+        return calls.size();
     }
+    size_t ran = 0;
     for (const SDL_Rect& area : areas) {
         if (fromBase > 0) {
             fromBaseIn(area);
@@ -390,9 +396,12 @@ void Renderer::drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, b
             SDL_RenderFillRect(sdl_.get(), &area);
         }
         for (const Call& call : calls) {
-            if (SDL_HasIntersection(&call.bounds, &area)) run(call, frame.vertices.data(), area);
+            if (!SDL_HasIntersection(&call.bounds, &area)) continue;
+            run(call, frame.vertices.data(), area);
+            ++ran;
         }
     }
+    return ran;
 }
 
 // A veil is a translucent fill of the whole output, as behind a panel or in a fade. The one that stayed from
@@ -433,14 +442,22 @@ size_t Renderer::updateBase(const Frame& now, bool whole) {
         areas = damage(*baseFrame_, *beneath);
         anew = wholeIsCheaper(areas, output);
     }
-    // A base is made anew only of what stayed as it was in the last frame, and in a frame drawn whole: what
-    // changes all over beneath the veil costs less drawn with the rest, and so does a frame drawn in parts.
-    const auto stayed = [&] {
-        return shown_->calls.size() > veil && shown_->calls[veil].hash == now.calls[veil].hash &&
-               std::equal(beneath->calls.begin(), beneath->calls.end(), shown_->calls.begin(),
-                          [](const Call& one, const Call& other) { return one.hash == other.hash; });
+    // A base is made anew in a frame drawn whole, of what mostly stayed as it was beneath the same veil in
+    // the last frame: what changes all over beneath the veil costs less drawn with the rest, and so does a
+    // frame drawn in parts. What moves a little beneath, as a scrolling line does, is then kept up to date
+    // in the base like any damage.
+    const auto mostlyStayed = [&] {
+        const auto last =
+            std::ranges::find(shown_->calls | std::views::reverse, now.calls[veil].hash, &Call::hash);
+        if (last == shown_->calls.rend()) return false;
+        Frame before;
+        before.width = now.width;
+        before.height = now.height;
+        before.calls.assign(shown_->calls.begin(), std::prev(last.base()));
+        before.vertices = shown_->vertices;
+        return !wholeIsCheaper(damage(before, *beneath), output);
     };
-    if (anew && (!whole || !stayed())) {
+    if (anew && (!whole || !mostlyStayed())) {
         baseFrame_.reset();
         return 0;
     }

@@ -64,6 +64,9 @@ public:
     Vec2 pixelScale() const { return pixelScale_; }
     /// What the last `endFrame` drew again, as a share of the output: 0 to 1.
     double redrawnShare() const { return redrawnShare_; }
+    /// How many of its calls the last `endFrame` drew into the picture. Those beneath a veil that stayed are
+    /// copied from the picture kept of them, and are not counted.
+    size_t drawnCalls() const { return drawnCalls_; }
 
     /// Keeps the picture in a texture of its own, as renderers whose output forgets it between frames must;
     /// the software renderer's output remembers it.
@@ -121,7 +124,8 @@ private:
     /// Makes a translucent fill straight in the software renderer's output, when it is drawing there.
     bool blendIntoOutput(const Call& call, const SDL_Rect& clip);
     /// Begins from the base when it holds the frame's first `fromBase` calls, else from black.
-    void drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole, size_t fromBase = 0);
+    /// Gives how many calls it ran.
+    size_t drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole, size_t fromBase = 0);
     /// Brings the base up to date with the frame, which is drawn `whole` or not; gives how many of its
     /// first calls the base holds, or 0.
     size_t updateBase(const Frame& now, bool whole);
@@ -149,6 +153,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> frameStarted_;
     bool redrawAll_ = true;
     double redrawnShare_ = 0;
+    size_t drawnCalls_ = 0;
     bool direct_ = false;          // the output keeps the picture itself
     SDL_Texture* kept_ = nullptr;  // else this does
     std::vector<SDL_Rect> presented_;

@@ -365,6 +365,63 @@ TEST_P(DrawingByParts, WhatLiesBeneathAVeilFollowsItsChanges) {
     EXPECT_NE(shownAt(5, 620), veiledBackdrop);
 }
 
+// The lobby beneath a panel keeps a line scrolling and a sparkle turning: the picture beneath the veil is
+// still made, and the panel's growing frames copy it instead of drawing all that lies beneath again.
+TEST_P(DrawingByParts, WhatLittleMovesBeneathAVeilStillLetsItBeCopied) {
+    if (GetParam()) director().renderer().keepPictureInTexture();
+    compareDrawings();
+    Renderer& renderer = director().renderer();
+    Texture red(Image(20, 20, 0xFFFF0000));
+    Texture green(Image(20, 20, 0xFF00FF00));
+    constexpr int kChips = 40;
+    const auto frame = [&](int step) {
+        const Transform screen = renderer.beginFrame({960, 640});
+        renderer.fillRect(screen, {{0, 0}, {960, 640}}, {32, 64, 96});
+        for (int chip = 0; chip < kChips; ++chip) {
+            const float x = 20.0f * static_cast<float>(chip) + (chip == 0 ? static_cast<float>(step) : 0);
+            renderer.drawTexture(screen, red, red.whole(), {{x, 610}, {10, 10}});
+        }
+        renderer.fillRect(screen, {{0, 0}, {960, 640}}, kBlack.withAlpha(128));
+        const float width = 700 + 10.0f * static_cast<float>(step);
+        renderer.drawTexture(screen, green, green.whole(), {{480 - width / 2, 40}, {width, 560}});
+        EXPECT_TRUE(renderer.endFrame());
+        return renderer.drawnCalls();
+    };
+    EXPECT_GT(frame(0), kChips);
+    for (int step = 1; step < 4; ++step) {
+        EXPECT_LT(frame(step), 4) << "what lies beneath the veil is drawn again, in frame " << step;
+        EXPECT_EQ(renderer.redrawnShare(), 1);
+    }
+}
+
+// Cards that turn over at once, each a few calls, are damage in many small places, which is not all
+// taken as one area spanning the output.
+TEST_P(DrawingByParts, ManySmallChangesAreDrawnWhereTheyAre) {
+    if (GetParam()) director().renderer().keepPictureInTexture();
+    compareDrawings();
+    Renderer& renderer = director().renderer();
+    Texture red(Image(10, 10, 0xFFFF0000));
+    const auto frame = [&](float turned) {
+        const Transform screen = renderer.beginFrame({960, 640});
+        renderer.fillRect(screen, {{0, 0}, {960, 640}}, {32, 64, 96});
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                for (int part = 0; part < 4; ++part) {
+                    const Vec2 at{20 + 60.0f * static_cast<float>(column) + 2.0f * static_cast<float>(part),
+                                  20 + 60.0f * static_cast<float>(row)};
+                    renderer.drawTexture(screen, red, red.whole(), {at, {10 + turned, 10}});
+                }
+            }
+        }
+        renderer.drawTexture(screen, red, red.whole(), {{900 + turned, 600}, {10, 10}});
+        EXPECT_TRUE(renderer.endFrame());
+        return renderer.redrawnShare();
+    };
+    frame(0);
+    EXPECT_LT(frame(2), 0.1);
+    EXPECT_LT(frame(4), 0.1);
+}
+
 // A transition begins from what was on show, without drawing the scene that goes once more.
 TEST_P(DrawingByParts, WhatIsOnShowIsTakenAsAPicture) {
     if (GetParam()) director().renderer().keepPictureInTexture();
