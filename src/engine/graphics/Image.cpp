@@ -75,11 +75,21 @@ Color Image::at(int x, int y) const {
     return {channel(16), channel(8), channel(0), channel(24)};
 }
 
+// A block at a time, in a loop of fixed length that the compiler makes wide: an opaque backdrop is read
+// whole on the way to the screen, and a picture with transparency mostly shows it in its first rows.
 bool Image::isOpaque() const {
+    constexpr size_t kBlock = 1024;
+    const auto opaque = [](uint32_t all) { return all >= 0xFF000000; };
     const uint32_t* pixel = pixels.data();
     const uint32_t* const end = pixel + pixels.size();
-    while (pixel != end && *pixel >= 0xFF000000) ++pixel;
-    return pixel == end;
+    for (; end - pixel >= static_cast<std::ptrdiff_t>(kBlock); pixel += kBlock) {
+        uint32_t all = 0xFFFFFFFF;
+        for (size_t i = 0; i < kBlock; ++i) all &= pixel[i];
+        if (!opaque(all)) return false;
+    }
+    uint32_t all = 0xFFFFFFFF;
+    for (; pixel != end; ++pixel) all &= *pixel;
+    return opaque(all);
 }
 
 bool Image::savePng(const std::string& path) const {

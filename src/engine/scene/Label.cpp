@@ -10,14 +10,19 @@
 namespace engine {
 namespace {
 
-// Past this many characters a text takes milliseconds to rasterise, as a page of help does, and is
-// rasterised beside the game; a shorter one, as a name or a figure, is done at once.
+// A Chinese character new to the glyph cache takes about a tenth of a millisecond to rasterise. Past this
+// many characters a text is rasterised beside the game, as a page of help is; a shorter one, as a name or a
+// figure, is done at once.
 constexpr ptrdiff_t kMostCharactersAtOnce = 100;
+// A text drawn for the first time may wait for a later frame, as its panel's pictures do: past this many
+// characters, as a line of a notice or a button's caption, it is rasterised beside the game too.
+constexpr ptrdiff_t kMostCharactersAtOnceFirst = 8;
 
-TexturePtr rasterised(const TextLayout& layout, Vec2 scale) {
+TexturePtr rasterised(const TextLayout& layout, Vec2 scale, bool first) {
     const ptrdiff_t characters = std::ranges::count_if(
         layout.glyphs, [](const TextLayout::Glyph& glyph) { return glyph.character > U' '; });
-    if (characters <= kMostCharactersAtOnce) return std::make_shared<Texture>(rasteriseText(layout, scale));
+    if (characters <= (first ? kMostCharactersAtOnceFirst : kMostCharactersAtOnce))
+        return std::make_shared<Texture>(rasteriseText(layout, scale));
     return std::make_shared<Texture>(rasterSize(layout, scale),
                                      std::async(std::launch::async, [layout, scale] {
                                          Image image = rasteriseText(layout, scale);
@@ -62,10 +67,11 @@ void Label::draw(Renderer& renderer, const Transform& transform) {
     if (text_.empty()) return;
     if (!texture_ || rasterScale_ != renderer.pixelScale()) {
         // Only a first drawing waits for a later frame: a text that changes in every frame must be shown.
-        if (!texture_ && !drawnBefore_ && !renderer.mayPrepare()) return renderer.holdBack();
+        const bool first = !texture_ && !drawnBefore_;
+        if (first && !renderer.mayPrepare()) return renderer.holdBack();
         drawnBefore_ = true;
         rasterScale_ = renderer.pixelScale();
-        texture_ = rasterised(layout_, rasterScale_);
+        texture_ = rasterised(layout_, rasterScale_, first);
     }
     renderer.drawTexture(transform, *texture_, texture_->whole(), {{}, layout_.size}, tint());
 }

@@ -293,6 +293,21 @@ TEST_F(LargeWindow, TextIsRasterisedAtTheRealScale) {
     }
 }
 
+// A caption drawn for the first time may be made beside the game while its frame waits; once on show, a
+// text that changes, as a clock's or a score's does, is shown in the very next frame.
+TEST_F(Pictures, AChangedTextIsShownInTheNextFrame) {
+    Layer* const layer = runEmptyScene();
+    Label* const label = addLabel(layer, "一二三四五六七八九十一二", regular(30), {480, 320});
+    render();
+    for (const char* const text : {"十九八七六五四三二一十九", "金花金花金花金花金花金花"}) {
+        const Image before = render();
+        label->setText(text);
+        EXPECT_TRUE(director().draw()) << text;
+        EXPECT_FALSE(director().renderer().heldBack()) << text;
+        EXPECT_NE(director().renderer().readPixels().pixels, before.pixels) << text;
+    }
+}
+
 // Pixels that another thread still makes hold the frame back, and the picture on show stays, unless the
 // frame must wait for them.
 TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
