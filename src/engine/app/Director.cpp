@@ -139,6 +139,8 @@ void Director::drawScene(const Transform& screen) {
         if (switch_->otherWasShown) switch_->lastLook = renderer_.captureShown();
         if (!switch_->lastLook)
             switch_->lastLook = renderer_.capture([&] { switch_->other->visit(renderer_, screen); });
+        // Its pictures are still being made: it is taken again in the next frame.
+        if (!switch_->lastLook && renderer_.holdingBack()) return;
     }
     if (!switch_) return drawUncovered(screen);
     cover_ = nullptr;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/graphics/Blend.h"
+#include "engine/graphics/PixelMemory.h"
 #include "engine/graphics/SdlHandles.h"
 
 namespace engine {
@@ -175,6 +176,8 @@ Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* memory)
     // The software renderer draws into memory that keeps its pixels from frame to frame, a window's or not.
     SDL_RendererInfo info{};
     direct_ = SDL_GetRendererInfo(sdl_.get(), &info) == 0 && info.name == std::string_view("software");
+    // Where each texture is a surface in memory, those of large pictures are made ready where they decode.
+    if (direct_) pixelMemory::install();
 }
 
 Renderer::~Renderer() {
@@ -691,8 +694,9 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         return texture.owner_.expired() ? nullptr : texture.uploaded_;
     if (texture.pixels_.valid()) {
         const bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (!made && !texture.waited_ && mayHoldBack()) {
+        if (!made && !texture.waited_ && (mayHoldBack() || captureHolds_)) {
             holding_ = true;
+            captureMissed_ = captureHolds_;
             return nullptr;
         }
         texture.image_ = texture.pixels_.get();
@@ -815,14 +819,18 @@ TexturePtr Renderer::capture(const std::function<void()>& draw) {
     texture->uploaded_ = target;
     texture->owner_ = sdl_;
 
-    // Drawn at once, not written down with the frame.
+    // Drawn at once, not written down with the frame. In a frame that may be held back, a picture still being
+    // made holds it back rather than making the game wait, and the picture is taken in a later frame.
+    captureHolds_ = mayHoldBack();
+    captureMissed_ = false;
     const bool recording = std::exchange(recording_, false);
     SDL_SetRenderTarget(sdl_.get(), target);
     fillRect({}, clips_.front(), kBlack);
     draw();
     SDL_SetRenderTarget(sdl_.get(), nullptr);
     recording_ = recording;
-    return texture;
+    captureHolds_ = false;
+    return std::exchange(captureMissed_, false) ? nullptr : texture;
 }
 
 TexturePtr Renderer::captureShown() {

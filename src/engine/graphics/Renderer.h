@@ -55,6 +55,8 @@ public:
     /// all at once when it opens is then made over several frames, each of them short.
     bool mayPrepare() const;
     void holdBack() { holding_ = true; }
+    /// Whether this frame is to be held back, as far as it has been drawn.
+    bool holdingBack() const { return holding_; }
     /// The work of a frame begins, before the frame is drawn: its time for preparations counts from here.
     void frameStarts();
     /// The next frame is drawn whole, as after a resize or when the window system lost the picture.
@@ -101,7 +103,8 @@ public:
     void pushClip(const Transform& transform, const Rect& rect);
     void popClip();
 
-    /// What `draw` draws, as a texture of the output's size; null when the renderer cannot.
+    /// What `draw` draws, as a texture of the output's size; null when the renderer cannot, or when in a
+    /// frame that may be held back it met pixels still being made: the frame is then held back.
     TexturePtr capture(const std::function<void()>& draw);
     /// What the last frame drawn left on the output, as a texture; null when that is not known.
     TexturePtr captureShown();
@@ -146,8 +149,10 @@ private:
     std::unique_ptr<Frame> reference_;
     bool recording_ = false;
     bool holdsBack_ = true;
-    bool holding_ = false;   // this frame meets pixels still being made
-    bool heldBack_ = false;  // the last one did
+    bool holding_ = false;        // this frame meets pixels still being made
+    bool captureHolds_ = false;   // a capture under way holds its frame back for pixels still being made
+    bool captureMissed_ = false;  // and has met some
+    bool heldBack_ = false;       // the last one did
     std::optional<std::chrono::steady_clock::time_point> holdingSince_;
     std::chrono::steady_clock::time_point frameBegan_;
     std::optional<std::chrono::steady_clock::time_point> frameStarted_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/PixelMemory.h"
 #include "engine/services/Files.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ std::future<Image> decodeBeside(const std::string& file, std::string bytes) {
         // own.
         SDL_TLSCleanup();
         if (!image) log::warning("missing or broken picture: %s", file);
+        if (image) pixelMemory::prepare(image->pixels.size() * sizeof(uint32_t));
         return std::move(image).value_or(Image());
     });
 }

@@ -3,7 +3,9 @@
 #include <future>
 #include <thread>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Utf8.h"
+#include "engine/graphics/PixelMemory.h"
 #include "engine/services/Files.h"
 #include "support/Stage.h"
 #include "support/basics/LogCapture.h"
@@ -43,6 +45,33 @@ TEST_F(Pictures, AMissingOrBrokenOneDrawsNothingAndIsLoggedOnce) {
     log::setSink({});
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(render().at(0, 639), kBlack);
+}
+
+// The memory of a large picture's surface is made ready by the thread that decodes it, and taken by the
+// texture made of it; what nobody takes is given back.
+TEST_F(Pictures, LargePicturesFindTheirMemoryReady) {
+    ASSERT_TRUE(pixelMemory::installed());
+    constexpr size_t kBackdrop = 960 * 640 * 4;
+    clock::advance(3);
+    ASSERT_EQ(pixelMemory::readyBytes(), 0u);
+    pixelMemory::prepare(kBackdrop);
+    pixelMemory::prepare(100 * 100 * 4);
+    EXPECT_GE(pixelMemory::readyBytes(), kBackdrop);
+    EXPECT_LT(pixelMemory::readyBytes(), kBackdrop + 16'384) << "a small one is made ready too";
+
+    for (int block = 0; block < 10; ++block) pixelMemory::prepare(kBackdrop);
+    EXPECT_LE(pixelMemory::readyBytes(), size_t{16} << 20);
+    clock::advance(3);
+    EXPECT_EQ(pixelMemory::readyBytes(), 0u) << "what nobody took is kept";
+
+    // Surfaces of that size also take it, as any that SDL makes in memory may.
+    const size_t taken = pixelMemory::takenBytes();
+    const support::TempDir folder;
+    Layer* const layer = runEmptyScene();
+    addSprite(layer, support::plainPicture(folder, "backdrop.png", 960, 640, 0xFF204060), {480, 320});
+    EXPECT_EQ(render().at(480, 320), (Color{0x20, 0x40, 0x60}));
+    EXPECT_GE(pixelMemory::takenBytes() - taken, kBackdrop) << "the backdrop's memory was not made ready";
+    EXPECT_EQ(pixelMemory::readyBytes(), 0u);
 }
 
 class DrawingByParts : public support::Stage, public testing::WithParamInterface<bool> {};
@@ -435,6 +464,42 @@ TEST_P(DrawingByParts, ManySmallChangesAreDrawnWhereTheyAre) {
     frame(0);
     EXPECT_LT(frame(2), 0.1);
     EXPECT_LT(frame(4), 0.1);
+}
+
+// Draws a picture that another thread may still be making.
+class Pending : public Node {
+public:
+    explicit Pending(Texture& texture) : texture_(texture) {}
+
+protected:
+    void draw(Renderer& renderer, const Transform& transform) override {
+        renderer.drawTexture(transform, texture_, texture_.whole(), {{}, texture_.size()});
+    }
+
+private:
+    Texture& texture_;
+};
+
+// A scene that goes before it was ever shown is drawn for its transition: a picture of it that is still being
+// made holds that frame back, rather than stopping the game until it is made.
+TEST_F(Pictures, ATransitionFromASceneNeverShownDoesNotWaitForItsPictures) {
+    std::promise<Image> decoded;
+    Texture pending({20, 20}, decoded.get_future());
+    std::thread late([&decoded] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        decoded.set_value(Image(20, 20, 0xFFFF0000));
+    });
+    runEmptyScene()->add(make<Pending>(pending), 0, kNoTag);
+    director().replaceScene(Scene::holding(Layer::create()), Transition::Fade, 0.5f);
+    frame();
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_FALSE(director().draw());
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(250));
+    EXPECT_TRUE(director().renderer().heldBack());
+    late.join();
+    frame();
+    EXPECT_TRUE(director().draw());
+    EXPECT_FALSE(director().renderer().heldBack());
 }
 
 // A transition begins from what was on show, without drawing the scene that goes once more.
