@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <ranges>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -450,8 +449,9 @@ size_t Renderer::updateBase(const Frame& now, bool whole) {
     // frame drawn in parts. What moves a little beneath, as a scrolling line does, is then kept up to date
     // in the base like any damage.
     const auto mostlyStayed = [&] {
-        const auto last =
-            std::ranges::find(shown_->calls | std::views::reverse, now.calls[veil].hash, &Call::hash);
+        const uint64_t veilHash = now.calls[veil].hash;
+        const auto last = std::find_if(shown_->calls.rbegin(), shown_->calls.rend(),
+                                       [veilHash](const Call& call) { return call.hash == veilHash; });
         if (last == shown_->calls.rend()) return false;
         Frame before;
         before.width = now.width;
