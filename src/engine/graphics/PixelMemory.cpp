@@ -67,8 +67,12 @@ public:
 
     size_t bytes() {
         const std::lock_guard held(lock_);
-        dropOld(clock::micros());
         return bytes_;
+    }
+
+    void giveBackOld() {
+        const std::lock_guard held(lock_);
+        dropOld(clock::micros());
     }
 
     size_t taken() {
@@ -142,6 +146,10 @@ void prepare(size_t bytes) {
     // The pages are mapped here, on first touch, and not by the frame that makes the texture.
     std::memset(memory, 0, size);
     ready().add(memory, size);
+}
+
+void giveBackUnused() {
+    if (isInstalled) ready().giveBackOld();
 }
 
 size_t readyBytes() {

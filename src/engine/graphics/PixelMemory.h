@@ -19,6 +19,9 @@ bool installed();
 /// when not installed. A block that nobody takes for a while, or that finds no room, is given back.
 void prepare(size_t bytes);
 
+/// Gives back the blocks that nobody took in time. Every frame does, so that a still screen keeps none.
+void giveBackUnused();
+
 /// The bytes of the blocks now ready, and of all those taken so far.
 size_t readyBytes();
 size_t takenBytes();

@@ -200,6 +200,7 @@ Transform Renderer::beginFrame(Size design) {
 
 bool Renderer::endFrame() {
     recording_ = false;
+    pixelMemory::giveBackUnused();
     heldBack_ = std::exchange(holding_, false);
     if (heldBack_) {
         // What is on show stays, and so does the frame that it is compared with.

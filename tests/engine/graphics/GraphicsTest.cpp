@@ -53,6 +53,7 @@ TEST_F(Pictures, LargePicturesFindTheirMemoryReady) {
     ASSERT_TRUE(pixelMemory::installed());
     constexpr size_t kBackdrop = 960 * 640 * 4;
     clock::advance(3);
+    render();
     ASSERT_EQ(pixelMemory::readyBytes(), 0u);
     pixelMemory::prepare(kBackdrop);
     pixelMemory::prepare(100 * 100 * 4);
@@ -62,6 +63,7 @@ TEST_F(Pictures, LargePicturesFindTheirMemoryReady) {
     for (int block = 0; block < 10; ++block) pixelMemory::prepare(kBackdrop);
     EXPECT_LE(pixelMemory::readyBytes(), size_t{16} << 20);
     clock::advance(3);
+    render();
     EXPECT_EQ(pixelMemory::readyBytes(), 0u) << "what nobody took is kept";
 
     // Surfaces of that size also take it, as any that SDL makes in memory may.
