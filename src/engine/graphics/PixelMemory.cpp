@@ -17,8 +17,8 @@ constexpr size_t kSmallest = 256 * 1024;
 // SDL asks for a little more than the pixels, to align them. A block is made this much larger, and serves a
 // request of up to twice this much less than its size.
 constexpr size_t kSlack = 4096;
-// Enough for the large pictures that a screen or a panel brings at once.
-constexpr size_t kMostReady = 16 << 20;
+// Enough for the large pictures that a screen or a panel brings at once: three backdrops.
+constexpr size_t kMostReady = 8 << 20;
 // A picture is drawn within frames of being decoded, or it is not on show at all.
 constexpr int64_t kLongestKeptMicros = 2 * clock::kMicrosPerSecond;
 

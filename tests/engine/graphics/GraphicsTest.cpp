@@ -61,7 +61,7 @@ TEST_F(Pictures, LargePicturesFindTheirMemoryReady) {
     EXPECT_LT(pixelMemory::readyBytes(), kBackdrop + 16'384) << "a small one is made ready too";
 
     for (int block = 0; block < 10; ++block) pixelMemory::prepare(kBackdrop);
-    EXPECT_LE(pixelMemory::readyBytes(), size_t{16} << 20);
+    EXPECT_LE(pixelMemory::readyBytes(), size_t{8} << 20);
     clock::advance(3);
     render();
     EXPECT_EQ(pixelMemory::readyBytes(), 0u) << "what nobody took is kept";
