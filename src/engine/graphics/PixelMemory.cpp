@@ -12,13 +12,14 @@
 namespace engine::pixelMemory {
 namespace {
 
-// Below this a surface costs the main thread little: a caption or an icon.
-constexpr size_t kSmallest = 256 * 1024;
+// Below this a surface costs the main thread little: a caption, an icon or a photo.
+constexpr size_t kSmallest = 1 << 20;
 // SDL asks for a little more than the pixels, to align them. A block is made this much larger, and serves a
 // request of up to twice this much less than its size.
 constexpr size_t kSlack = 4096;
-// Enough for the large pictures that a screen or a panel brings at once: three backdrops.
-constexpr size_t kMostReady = 8 << 20;
+// A backdrop and a large panel, as a screen or a panel brings at once. Each block is memory taken before the
+// picture's texture would take it, so this is also what the game may hold more at the height of a load.
+constexpr size_t kMostReady = 4 << 20;
 // A picture is drawn within frames of being decoded, or it is not on show at all.
 constexpr int64_t kLongestKeptMicros = 2 * clock::kMicrosPerSecond;
 

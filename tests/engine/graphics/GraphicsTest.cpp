@@ -56,12 +56,12 @@ TEST_F(Pictures, LargePicturesFindTheirMemoryReady) {
     render();
     ASSERT_EQ(pixelMemory::readyBytes(), 0u);
     pixelMemory::prepare(kBackdrop);
-    pixelMemory::prepare(100 * 100 * 4);
+    pixelMemory::prepare(400 * 400 * 4);
     EXPECT_GE(pixelMemory::readyBytes(), kBackdrop);
     EXPECT_LT(pixelMemory::readyBytes(), kBackdrop + 16'384) << "a small one is made ready too";
 
     for (int block = 0; block < 10; ++block) pixelMemory::prepare(kBackdrop);
-    EXPECT_LE(pixelMemory::readyBytes(), size_t{8} << 20);
+    EXPECT_LE(pixelMemory::readyBytes(), size_t{4} << 20);
     clock::advance(3);
     render();
     EXPECT_EQ(pixelMemory::readyBytes(), 0u) << "what nobody took is kept";
