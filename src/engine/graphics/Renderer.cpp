@@ -694,8 +694,14 @@ SDL_Texture* Renderer::upload(Texture& texture) {
     if (texture.uploaded_ && !texture.pixels_.valid() && texture.image_.pixels.empty())
         return texture.owner_.expired() ? nullptr : texture.uploaded_;
     if (texture.pixels_.valid()) {
-        const bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (!made && !texture.waited_ && (mayHoldBack() || captureHolds_)) {
+        constexpr auto kReady = std::future_status::ready;
+        bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == kReady;
+        const bool mayHold = mayHoldBack() || captureHolds_;
+        // An icon is worth a short wait, within the frame's time for preparations; on a busy machine its
+        // thread may not run for milliseconds, and the frame is then held back as for a large picture.
+        if (!made && texture.waited_ && mayHold)
+            made = texture.pixels_.wait_until(frameBegan_ + kPreparingTime) == kReady;
+        if (!made && mayHold) {
             holding_ = true;
             captureMissed_ = captureHolds_;
             return nullptr;

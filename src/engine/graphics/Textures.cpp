@@ -54,7 +54,8 @@ std::future<Image> decodeBeside(const std::string& file, std::string bytes) {
 // A screen needs only a picture's size to lay itself out, so its pictures are decoded side by side
 // meanwhile: a panel that opens in the middle of play would otherwise decode dozens of them in one frame.
 // Only a frame that draws one at once waits for it. An icon takes no longer to decode than a frame held
-// back for it would take, so the frame waits for it, and shows what it would have shown without the wait.
+// back for it would take, so the frame waits for it, and shows what it would have shown without the wait;
+// unless its thread has not run by the end of the frame's time for preparations, as on a busy machine.
 TexturePtr decode(const std::string& file, std::string bytes) {
     constexpr float kLargePixels = 100 * 100;
     const std::optional<Size> size = pictureSize(bytes);

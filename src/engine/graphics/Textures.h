@@ -18,7 +18,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Image image);
     /// For pixels that another thread is still making, of `size`. A frame that would draw them before they
-    /// are made is held back for a while, see `Renderer::endFrame`, or with `waited` waits for them.
+    /// are made is held back for a while, see `Renderer::endFrame`; with `waited` it first waits for them
+    /// within its time for preparations.
     Texture(Size size, std::future<Image> pixels, bool waited = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -44,7 +45,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 /// The frame cache and the texture cache. A frame is a short name for a picture file; a file is decoded
 /// when it is first asked for, and kept, on a thread of its own: the frames that would draw a large one
-/// before its pixels are made are held back, and those that would draw an icon wait for it.
+/// before its pixels are made are held back, and those that would draw an icon wait for it a little.
 namespace textures {
 
 /// The picture of the loaded frame `name`, else of the file `name` (absolute, or among the assets).

@@ -377,6 +377,23 @@ TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
     renderer.setHoldingBack(true);
     maker.join();
     EXPECT_EQ(shownAt(310, 310), (Color{0, 0, 255}));
+
+    // An icon is waited for within the frame's time for preparations, and past it holds the frame back, as
+    // when its thread does not run on a busy machine.
+    std::promise<Image> late;
+    Texture lateIcon({20, 20}, late.get_future(), true);
+    std::thread lateMaker([&late] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        late.set_value(Image(20, 20, 0xFFFFFF00));
+    });
+    const auto began = std::chrono::steady_clock::now();
+    renderer.frameStarts();
+    EXPECT_FALSE(frame(lateIcon));
+    EXPECT_TRUE(renderer.heldBack());
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(200));
+    lateMaker.join();
+    EXPECT_TRUE(frame(lateIcon));
+    EXPECT_EQ(shownAt(310, 310), (Color{255, 255, 0}));
 }
 
 // What lies beneath a veil over the whole output, as behind a panel, is drawn from a picture of its own,
