@@ -104,6 +104,7 @@ Ready& ready() {
 }
 
 std::atomic<bool> isInstalled = false;
+
 void* SDLCALL allocate(size_t size) {
     if (size >= kSmallest) {
         if (void* const memory = ready().take(size)) return memory;

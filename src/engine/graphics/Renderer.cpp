@@ -168,6 +168,17 @@ struct Renderer::Frame {
         vertices.clear();
         textures.clear();
     }
+
+    /// Its first `count` calls, as they are drawn here. The pictures that they draw are not held: this frame
+    /// holds them while it is drawn.
+    Frame firstCalls(size_t count) const {
+        Frame first;
+        first.width = width;
+        first.height = height;
+        first.calls.assign(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(count));
+        first.vertices = vertices;
+        return first;
+    }
 };
 
 Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* memory)
@@ -429,11 +440,7 @@ size_t Renderer::updateBase(const Frame& now, bool whole) {
     if (veil <= 1) return 0;
     --veil;
 
-    auto beneath = std::make_unique<Frame>();
-    beneath->width = now.width;
-    beneath->height = now.height;
-    beneath->calls.assign(now.calls.begin(), now.calls.begin() + static_cast<std::ptrdiff_t>(veil));
-    beneath->vertices = now.vertices;
+    auto beneath = std::make_unique<Frame>(now.firstCalls(veil));
     int width = 0;
     int height = 0;
     bool anew = !base_ || SDL_QueryTexture(base_, nullptr, nullptr, &width, &height) != 0 ||
@@ -454,12 +461,8 @@ size_t Renderer::updateBase(const Frame& now, bool whole) {
         const auto last = std::find_if(shown_->calls.rbegin(), shown_->calls.rend(),
                                        [veilHash](const Call& call) { return call.hash == veilHash; });
         if (last == shown_->calls.rend()) return false;
-        Frame before;
-        before.width = now.width;
-        before.height = now.height;
-        before.calls.assign(shown_->calls.begin(), std::prev(last.base()));
-        before.vertices = shown_->vertices;
-        return !wholeIsCheaper(damage(before, *beneath), output);
+        const auto before = static_cast<size_t>(std::distance(shown_->calls.begin(), std::prev(last.base())));
+        return !wholeIsCheaper(damage(shown_->firstCalls(before), *beneath), output);
     };
     if (anew && (!whole || !mostlyStayed())) {
         baseFrame_.reset();

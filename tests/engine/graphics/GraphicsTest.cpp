@@ -16,6 +16,14 @@ namespace {
 
 using Pictures = support::Stage;
 
+/// Pixels that another thread makes after a while, as a decoding thread on a busy machine does.
+std::thread deliverLater(std::promise<Image>& pixels, std::chrono::milliseconds after, Image image) {
+    return std::thread([&pixels, after, image = std::move(image)]() mutable {
+        std::this_thread::sleep_for(after);
+        pixels.set_value(std::move(image));
+    });
+}
+
 TEST_F(Pictures, AFrameComesBeforeAFileAndIsDecodedOnce) {
     const support::TempDir folder;
     const std::string file = support::plainPicture(folder, "file.png", 10, 10);
@@ -368,10 +376,7 @@ TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
 
     std::promise<Image> slow;
     Texture waited({20, 20}, slow.get_future());
-    std::thread maker([&slow] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        slow.set_value(Image(20, 20, 0xFF0000FF));
-    });
+    std::thread maker = deliverLater(slow, std::chrono::milliseconds(50), Image(20, 20, 0xFF0000FF));
     renderer.setHoldingBack(false);
     EXPECT_TRUE(frame(waited));
     renderer.setHoldingBack(true);
@@ -382,10 +387,7 @@ TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
     // when its thread does not run on a busy machine.
     std::promise<Image> late;
     Texture lateIcon({20, 20}, late.get_future(), true);
-    std::thread lateMaker([&late] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        late.set_value(Image(20, 20, 0xFFFFFF00));
-    });
+    std::thread lateMaker = deliverLater(late, std::chrono::milliseconds(300), Image(20, 20, 0xFFFFFF00));
     const auto began = std::chrono::steady_clock::now();
     renderer.frameStarts();
     EXPECT_FALSE(frame(lateIcon));
@@ -504,10 +506,7 @@ private:
 TEST_F(Pictures, ATransitionFromASceneNeverShownDoesNotWaitForItsPictures) {
     std::promise<Image> decoded;
     Texture pending({20, 20}, decoded.get_future());
-    std::thread late([&decoded] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        decoded.set_value(Image(20, 20, 0xFFFF0000));
-    });
+    std::thread late = deliverLater(decoded, std::chrono::milliseconds(500), Image(20, 20, 0xFFFF0000));
     runEmptyScene()->add(make<Pending>(pending), 0, kNoTag);
     director().replaceScene(Scene::holding(Layer::create()), Transition::Fade, 0.5f);
     frame();
