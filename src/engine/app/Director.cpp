@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "engine/core/Scheduler.h"
+#include "engine/graphics/Beside.h"
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
@@ -22,14 +23,16 @@ Director& director() {
 Director::Director(Renderer& renderer) : renderer_(renderer) {
     theDirector = this;
 #ifdef M_ARENA_MAX
-    // Otherwise each thread that decodes a picture gets a heap of its own, and megabytes lie idle in them
-    // all.
+    // Otherwise each thread that decodes a picture gets a heap of its own, where megabytes lie idle. One
+    // heap for all costs the main thread a wait now and then, while a decoding thread allocates.
     mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
 Director::~Director() {
     dropScenes();
+    // The pictures and texts still being made use what the game is about to take down.
+    beside::finish();
     textures::clear();
     theDirector = nullptr;
 }

@@ -3,12 +3,11 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/Beside.h"
 #include "engine/graphics/PixelMemory.h"
 #include "engine/services/Files.h"
 
@@ -39,29 +38,30 @@ TexturePtr decodeNow(const std::string& bytes) {
     return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
-std::future<Image> decodeBeside(const std::string& file, std::string bytes) {
-    return std::async(std::launch::async, [file, bytes = std::move(bytes)] {
-        std::optional<Image> image = decodeImage(bytes);
-        // The decoder's error text lives in storage of this thread, which SDL frees only for threads of its
-        // own.
-        SDL_TLSCleanup();
-        if (!image) log::warning("missing or broken picture: %s", file);
-        if (image) pixelMemory::prepare(image->pixels.size() * sizeof(uint32_t));
-        return std::move(image).value_or(Image());
-    });
+std::future<Image> decodeBeside(const std::string& file, std::string bytes, beside::Urgency urgency) {
+    return beside::run(
+        [file, bytes = std::move(bytes)] {
+            std::optional<Image> image = decodeImage(bytes);
+            if (!image) log::warning("missing or broken picture: %s", file);
+            if (image) pixelMemory::prepare(image->pixels.size() * sizeof(uint32_t));
+            return std::move(image).value_or(Image());
+        },
+        urgency);
 }
 
 // A screen needs only a picture's size to lay itself out, so its pictures are decoded side by side
 // meanwhile: a panel that opens in the middle of play would otherwise decode dozens of them in one frame.
 // Only a frame that draws one at once waits for it. An icon takes no longer to decode than a frame held
 // back for it would take, so the frame waits for it, and shows what it would have shown without the wait;
-// unless its thread has not run by the end of the frame's time for preparations, as on a busy machine.
+// unless its work has not run by the end of the frame's time for preparations, as on a busy machine.
 TexturePtr decode(const std::string& file, std::string bytes) {
     constexpr float kLargePixels = 100 * 100;
     const std::optional<Size> size = pictureSize(bytes);
     if (!size) return decodeNow(bytes);
     const bool icon = size->width * size->height < kLargePixels;
-    return std::make_shared<Texture>(*size, decodeBeside(file, std::move(bytes)), icon);
+    return std::make_shared<Texture>(
+        *size, decodeBeside(file, std::move(bytes), icon ? beside::Urgency::Urgent : beside::Urgency::Normal),
+        icon);
 }
 
 TexturePtr load(const std::string& file) {
@@ -92,36 +92,7 @@ Texture::Texture(Image image)
 Texture::Texture(Size size, std::future<Image> pixels, bool waited)
     : size_(size), id_(nextTextureId()), opaque_(false), waited_(waited), pixels_(std::move(pixels)) {}
 
-namespace {
-
-// The future of a thread waits for the thread when it is dropped. Pixels that are no longer wanted wait
-// here instead until they are made, so that closing a screen does not wait for its decoding.
-struct Abandoned {
-    std::mutex lock;
-    std::vector<std::future<Image>> pixels;
-    ~Abandoned();
-};
-// Outlives every object: textures that statics hold die after the list, and then wait where they die.
-bool abandonedGone = false;
-Abandoned::~Abandoned() {
-    abandonedGone = true;
-}
-
-void abandon(std::future<Image> pixels) {
-    static Abandoned abandoned;
-    if (abandonedGone || !pixels.valid()) return;
-    const auto made = [](const std::future<Image>& future) {
-        return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
-    const std::lock_guard held(abandoned.lock);
-    std::erase_if(abandoned.pixels, made);
-    if (!made(pixels)) abandoned.pixels.push_back(std::move(pixels));
-}
-
-}  // namespace
-
 Texture::~Texture() {
-    abandon(std::move(pixels_));
     // A renderer that has gone took its textures with it.
     if (!owner_.expired()) SDL_DestroyTexture(uploaded_);
 }

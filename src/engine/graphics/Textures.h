@@ -44,8 +44,8 @@ private:
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// The frame cache and the texture cache. A frame is a short name for a picture file; a file is decoded
-/// when it is first asked for, and kept, on a thread of its own: the frames that would draw a large one
-/// before its pixels are made are held back, and those that would draw an icon wait for it a little.
+/// when it is first asked for, and kept, beside the game (see `beside`): the frames that would draw a large
+/// one before its pixels are made are held back, and those that would draw an icon wait for it a little.
 namespace textures {
 
 /// The picture of the loaded frame `name`, else of the file `name` (absolute, or among the assets).

@@ -1,10 +1,8 @@
 #include "engine/scene/Label.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <future>
 
+#include "engine/graphics/Beside.h"
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
@@ -24,12 +22,7 @@ TexturePtr rasterised(const TextLayout& layout, Vec2 scale, bool first) {
     if (characters <= (first ? kMostCharactersAtOnceFirst : kMostCharactersAtOnce))
         return std::make_shared<Texture>(rasteriseText(layout, scale));
     return std::make_shared<Texture>(rasterSize(layout, scale),
-                                     std::async(std::launch::async, [layout, scale] {
-                                         Image image = rasteriseText(layout, scale);
-                                         // The font library's error texts live in storage of this thread.
-                                         SDL_TLSCleanup();
-                                         return image;
-                                     }));
+                                     beside::run([layout, scale] { return rasteriseText(layout, scale); }));
 }
 
 }  // namespace
