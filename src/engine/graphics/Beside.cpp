@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -27,17 +28,31 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
-    void post(std::packaged_task<void()> task, Urgency urgency) {
+    Ticket post(std::packaged_task<void()> task, Urgency urgency) {
+        Ticket ticket = 0;
         {
             const std::lock_guard held(lock_);
+            ticket = ++lastTicket_;
+            Entry entry{ticket, std::move(task)};
             if (urgency == Urgency::Urgent) {
-                queue_.insert(queue_.begin() + urgent_, std::move(task));
+                queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_), std::move(entry));
                 ++urgent_;
             } else {
-                queue_.push_back(std::move(task));
+                queue_.push_back(std::move(entry));
             }
         }
         wake_.notify_one();
+        return ticket;
+    }
+
+    void hurry(Ticket ticket) {
+        std::unique_lock held(lock_);
+        const auto found = std::ranges::find(queue_, ticket, &Entry::ticket);
+        if (found == queue_.end()) return;
+        if (static_cast<size_t>(found - queue_.begin()) < urgent_) --urgent_;
+        std::packaged_task<void()> task = std::move(found->task);
+        queue_.erase(found);
+        runOutside(held, task);
     }
 
     void finish() {
@@ -52,15 +67,10 @@ private:
         while (true) {
             wake_.wait(held, [this] { return stopping_ || !queue_.empty(); });
             if (queue_.empty()) break;
-            std::packaged_task<void()> task = std::move(queue_.front());
+            std::packaged_task<void()> task = std::move(queue_.front().task);
             queue_.pop_front();
             if (urgent_ > 0) --urgent_;
-            ++running_;
-            held.unlock();
-            task();
-            held.lock();
-            --running_;
-            if (queue_.empty() && running_ == 0) idle_.notify_all();
+            runOutside(held, task);
         }
         held.unlock();
         // The error texts of the decoder and the font library live in storage of this thread, which SDL
@@ -68,10 +78,25 @@ private:
         SDL_TLSCleanup();
     }
 
+    void runOutside(std::unique_lock<std::mutex>& held, std::packaged_task<void()>& task) {
+        ++running_;
+        held.unlock();
+        task();
+        held.lock();
+        --running_;
+        if (queue_.empty() && running_ == 0) idle_.notify_all();
+    }
+
+    struct Entry {
+        Ticket ticket;
+        std::packaged_task<void()> task;
+    };
+
     std::mutex lock_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::packaged_task<void()>> queue_;
+    std::deque<Entry> queue_;
+    Ticket lastTicket_ = 0;
     size_t urgent_ = 0;  // the first this many in the queue
     int running_ = 0;
     bool stopping_ = false;
@@ -85,8 +110,12 @@ Workers& workers() {
 
 }  // namespace
 
-void post(std::packaged_task<void()> task, Urgency urgency) {
-    workers().post(std::move(task), urgency);
+Ticket post(std::packaged_task<void()> task, Urgency urgency) {
+    return workers().post(std::move(task), urgency);
+}
+
+void hurry(Ticket ticket) {
+    if (ticket != 0) workers().hurry(ticket);
 }
 
 bool onWorkerThread() {

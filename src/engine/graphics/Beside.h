@@ -1,18 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <type_traits>
 #include <utility>
 
 /// Work done beside the game, on a few threads kept for it: decoding pictures and rasterising long texts.
 ///
-/// Their number is bounded, so that opening a panel of forty pictures starts no forty threads, each of which
-/// the main thread would create and the C library would give a heap. Work runs in the order given, urgent work
-/// first. A future that is dropped does not wait for its work, which still runs.
+/// Their number is bounded, so that opening a panel of forty pictures starts no forty threads, which the main
+/// thread would create and then compete with. Work runs in the order given, urgent work first, unless a
+/// thread that cannot go on without a piece of it does that piece itself (`hurry`). A future that is dropped
+/// does not wait for its work, which still runs.
 namespace engine::beside {
 
-/// Enough to decode a screen's pictures while it opens. Each thread has a heap of its own in the C library,
-/// where what it decoded last lies until it is given back.
+/// Enough to decode a screen's pictures while it opens, and few enough to leave the main thread the most of
+/// a busy machine's time that the game gets.
 inline constexpr unsigned kWorkers = 2;
 
 enum class Urgency {
@@ -20,17 +22,31 @@ enum class Urgency {
     Urgent,  ///< a frame waits for it, as for an icon
 };
 
+/// Names a piece of work that was given; 0 names none.
+using Ticket = uint64_t;
+
+template <class Result>
+struct Job {
+    std::future<Result> result;
+    Ticket ticket = 0;
+};
+
 /// Queues `task`; callable from any thread.
-void post(std::packaged_task<void()> task, Urgency urgency);
+Ticket post(std::packaged_task<void()> task, Urgency urgency);
 
 /// Runs `work` beside the game; the future holds what it returns.
 template <class Work>
-auto run(Work work, Urgency urgency = Urgency::Normal) -> std::future<std::invoke_result_t<Work&>> {
+auto run(Work work, Urgency urgency = Urgency::Normal) -> Job<std::invoke_result_t<Work&>> {
     std::packaged_task<std::invoke_result_t<Work&>()> task(std::move(work));
-    auto result = task.get_future();
-    post(std::packaged_task<void()>([task = std::move(task)]() mutable { task(); }), urgency);
-    return result;
+    Job<std::invoke_result_t<Work&>> job{task.get_future()};
+    job.ticket = post(std::packaged_task<void()>([task = std::move(task)]() mutable { task(); }), urgency);
+    return job;
 }
+
+/// Does that work on this thread at once, unless a worker has begun it or it is done. Its future is then
+/// ready, or will be when the worker is through: a frame that must wait for a picture waits for no thread
+/// that a busy machine has not yet let run.
+void hurry(Ticket ticket);
 
 /// True on one of the threads that do the work.
 bool onWorkerThread();

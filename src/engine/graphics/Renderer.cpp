@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/graphics/Beside.h"
 #include "engine/graphics/Blend.h"
 #include "engine/graphics/PixelMemory.h"
 #include "engine/graphics/SdlHandles.h"
@@ -700,15 +701,28 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         constexpr auto kReady = std::future_status::ready;
         bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == kReady;
         const bool mayHold = mayHoldBack() || captureHolds_;
-        // An icon is worth a short wait, within the frame's time for preparations; on a busy machine its
-        // thread may not run for milliseconds, and the frame is then held back as for a large picture.
-        if (!made && texture.waited_ && mayHold)
+        // An icon is worth a short wait, within the frame's time for preparations, and one that no worker
+        // has begun is made here; on a busy machine the workers may not run for milliseconds, and the
+        // frame is then held back as for a large picture.
+        if (!made && texture.waited_ && mayHold) {
+            if (mayPrepare()) beside::hurry(texture.job_);
             made = texture.pixels_.wait_until(frameBegan_ + kPreparingTime) == kReady;
-        if (!made && mayHold) {
+        }
+        // Held back for long, as on a machine too busy to let the workers run, a frame makes itself what no
+        // worker has begun, within its time for preparations, and is held back for the rest: it waits for
+        // no thread, and does no more than one picture's work past that time.
+        if (!made && !mayHold && recording_ && holdsBack_) {
+            if (std::chrono::steady_clock::now() - frameBegan_ < kPreparingTime) beside::hurry(texture.job_);
+            made = texture.pixels_.wait_for(std::chrono::seconds(0)) == kReady;
+        }
+        if (!made && (mayHold || (recording_ && holdsBack_))) {
             holding_ = true;
             captureMissed_ = captureHolds_;
             return nullptr;
         }
+        // A whole frame is asked for: it waits for its pixels, and makes them itself when no worker has
+        // begun them.
+        if (!made) beside::hurry(texture.job_);
         texture.image_ = texture.pixels_.get();
         texture.opaque_ = texture.image_.isOpaque();
     }

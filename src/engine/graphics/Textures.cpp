@@ -38,7 +38,7 @@ TexturePtr decodeNow(const std::string& bytes) {
     return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
-std::future<Image> decodeBeside(const std::string& file, std::string bytes, beside::Urgency urgency) {
+beside::Job<Image> decodeBeside(const std::string& file, std::string bytes, beside::Urgency urgency) {
     return beside::run(
         [file, bytes = std::move(bytes)] {
             std::optional<Image> image = decodeImage(bytes);
@@ -59,9 +59,9 @@ TexturePtr decode(const std::string& file, std::string bytes) {
     const std::optional<Size> size = pictureSize(bytes);
     if (!size) return decodeNow(bytes);
     const bool icon = size->width * size->height < kLargePixels;
-    return std::make_shared<Texture>(
-        *size, decodeBeside(file, std::move(bytes), icon ? beside::Urgency::Urgent : beside::Urgency::Normal),
-        icon);
+    beside::Job<Image> job =
+        decodeBeside(file, std::move(bytes), icon ? beside::Urgency::Urgent : beside::Urgency::Normal);
+    return std::make_shared<Texture>(*size, std::move(job.result), icon, job.ticket);
 }
 
 TexturePtr load(const std::string& file) {
@@ -89,8 +89,13 @@ Texture::Texture(Image image)
       opaque_(image.isOpaque()),
       image_(std::move(image)) {}
 
-Texture::Texture(Size size, std::future<Image> pixels, bool waited)
-    : size_(size), id_(nextTextureId()), opaque_(false), waited_(waited), pixels_(std::move(pixels)) {}
+Texture::Texture(Size size, std::future<Image> pixels, bool waited, uint64_t job)
+    : size_(size),
+      id_(nextTextureId()),
+      opaque_(false),
+      waited_(waited),
+      pixels_(std::move(pixels)),
+      job_(job) {}
 
 Texture::~Texture() {
     // A renderer that has gone took its textures with it.

@@ -21,8 +21,8 @@ TexturePtr rasterised(const TextLayout& layout, Vec2 scale, bool first) {
         layout.glyphs, [](const TextLayout::Glyph& glyph) { return glyph.character > U' '; });
     if (characters <= (first ? kMostCharactersAtOnceFirst : kMostCharactersAtOnce))
         return std::make_shared<Texture>(rasteriseText(layout, scale));
-    return std::make_shared<Texture>(rasterSize(layout, scale),
-                                     beside::run([layout, scale] { return rasteriseText(layout, scale); }));
+    beside::Job<Image> job = beside::run([layout, scale] { return rasteriseText(layout, scale); });
+    return std::make_shared<Texture>(rasterSize(layout, scale), std::move(job.result), false, job.ticket);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -7,38 +8,15 @@
 #include <vector>
 
 #include "engine/graphics/Beside.h"
+#include "support/BusyWorkers.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 
-/// Keeps every worker busy until `release`, so that what is queued meanwhile waits its turn.
-struct AllBusy {
-    AllBusy() {
-        std::vector<std::future<void>> started;
-        for (unsigned i = 0; i < beside::kWorkers; ++i) {
-            auto begun = std::make_shared<std::promise<void>>();
-            started.push_back(begun->get_future());
-            busy.push_back(beside::run([begun, until = until_] {
-                begun->set_value();
-                until.wait();
-            }));
-        }
-        for (auto& one : started) one.wait();
-    }
-    void release() {
-        released.set_value();
-        for (auto& one : busy) one.wait();
-    }
-
-    std::promise<void> released;
-    std::shared_future<void> until_ = released.get_future().share();
-    std::vector<std::future<void>> busy;
-};
-
 TEST(Beside, UrgentWorkGoesFirstAndTheRestInTheOrderGiven) {
-    AllBusy busy;
+    support::BusyWorkers busy;
     std::mutex lock;
     std::vector<int> done;
     const auto work = [&](int number) {
@@ -48,21 +26,46 @@ TEST(Beside, UrgentWorkGoesFirstAndTheRestInTheOrderGiven) {
             return number * 10;
         };
     };
-    std::future<int> first = beside::run(work(1));
-    std::future<int> second = beside::run(work(2));
-    std::future<int> icon = beside::run(work(3), beside::Urgency::Urgent);
-    std::future<int> otherIcon = beside::run(work(4), beside::Urgency::Urgent);
+    beside::run(work(1));
+    beside::Job<int> second = beside::run(work(2));
+    beside::run(work(3), beside::Urgency::Urgent);
+    beside::run(work(4), beside::Urgency::Urgent);
+    beside::Job<int> last = beside::run(work(5), beside::Urgency::Urgent);
+    beside::Job<int> hurried = beside::run(work(6));
+    beside::hurry(hurried.ticket);
+    beside::hurry(last.ticket);
+    EXPECT_EQ(done, (std::vector{6, 5})) << "what is hurried is done at once, by the caller";
+    EXPECT_EQ(hurried.result.get(), 60);
     busy.release();
     beside::finish();
-    EXPECT_EQ(done, (std::vector{3, 4, 1, 2}));
-    EXPECT_EQ(second.get(), 20);
-    EXPECT_TRUE(beside::run([] { return beside::onWorkerThread(); }).get());
+    EXPECT_EQ(done, (std::vector{6, 5, 3, 4, 1, 2}));
+    EXPECT_EQ(second.result.get(), 20);
+    EXPECT_TRUE(beside::run([] { return beside::onWorkerThread(); }).result.get());
     EXPECT_FALSE(beside::onWorkerThread());
+}
+
+// Hurrying what a worker has begun, or what is done, leaves it to the worker.
+TEST(Beside, WhatAWorkerHasBegunIsNotDoneTwice) {
+    std::promise<void> begun;
+    std::promise<void> released;
+    std::atomic<int> runs = 0;
+    beside::Job<void> job = beside::run([&] {
+        ++runs;
+        begun.set_value();
+        released.get_future().wait();
+    });
+    begun.get_future().wait();
+    beside::hurry(job.ticket);
+    released.set_value();
+    job.result.get();
+    beside::hurry(job.ticket);
+    beside::hurry(0);
+    EXPECT_EQ(runs, 1);
 }
 
 // Closing a screen drops the futures of its pictures; that must not wait for them to be made.
 TEST(Beside, ADroppedFutureDoesNotWaitAndFinishingDoes) {
-    AllBusy busy;
+    support::BusyWorkers busy;
     std::thread releaser([&busy] {
         std::this_thread::sleep_for(300ms);
         busy.release();

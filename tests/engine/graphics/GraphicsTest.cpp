@@ -7,6 +7,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/graphics/PixelMemory.h"
 #include "engine/services/Files.h"
+#include "support/BusyWorkers.h"
 #include "support/Stage.h"
 #include "support/basics/LogCapture.h"
 #include "support/basics/Pictures.h"
@@ -274,6 +275,66 @@ TEST_F(Pictures, ALargeFileIsDecodedBesideTheGameAndADamagedOneDrawsNothing) {
     log::setSink({});
     EXPECT_EQ(shown.at(200, 440), (Color{255, 0, 0}));
     EXPECT_EQ(shown.at(700, 440), kBlack);
+}
+
+// A frame that may no longer be held back waits for its pictures, and decodes itself one that no worker has
+// begun, as on a machine too busy to let them run.
+TEST_F(Pictures, AFrameThatMustWaitMakesWhatNoWorkerHasBegun) {
+    const support::TempDir folder;
+    const std::string large = support::plainPicture(folder, "large.png", 400, 400, 0xFFFF0000);
+    Layer* const layer = runEmptyScene();
+    render();
+    support::BusyWorkers busy;
+    std::promise<void> drawn;
+    // A frame that waited for the workers would be let go after two seconds, failing the test.
+    std::thread releaser([&busy, done = drawn.get_future()] {
+        done.wait_for(std::chrono::seconds(2));
+        busy.release();
+    });
+    addSprite(layer, large, {200, 200});
+    const auto began = std::chrono::steady_clock::now();
+    const Image shown = render();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+    EXPECT_EQ(shown.at(200, 440), (Color{255, 0, 0}));
+    drawn.set_value();
+    releaser.join();
+}
+
+// Held back for long, as when a busy machine lets no worker run, a frame makes itself what no worker has
+// begun, and is held back for what a worker is still making, without waiting for it.
+TEST_F(Pictures, AFrameHeldBackForLongMakesWhatNoWorkerHasBegun) {
+    const support::TempDir folder;
+    const std::string large = support::plainPicture(folder, "large.png", 400, 400, 0xFFFF0000);
+    runEmptyScene();
+    render();
+    Renderer& renderer = director().renderer();
+    const auto frame = [&](Texture& texture) {
+        renderer.frameStarts();
+        const Transform screen = renderer.beginFrame({960, 640});
+        renderer.drawTexture(screen, texture, texture.whole(), {{100, 100}, {400, 400}});
+        return renderer.endFrame();
+    };
+    const auto heldForLong = [&](Texture& texture) {
+        EXPECT_FALSE(frame(texture));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto began = std::chrono::steady_clock::now();
+        const bool drawn = frame(texture);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(200));
+        return drawn;
+    };
+
+    support::BusyWorkers busy;
+    const TexturePtr picture = textures::find(large);
+    EXPECT_TRUE(heldForLong(*picture));
+    EXPECT_EQ(renderer.readPixels().at(300, 639 - 300), (Color{255, 0, 0}));
+
+    std::promise<Image> making;
+    Texture beingMade({400, 400}, making.get_future());
+    std::thread maker = deliverLater(making, std::chrono::milliseconds(1000), Image(400, 400, 0xFF0000FF));
+    EXPECT_FALSE(heldForLong(beingMade));
+    EXPECT_TRUE(renderer.heldBack());
+    maker.join();
+    EXPECT_TRUE(frame(beingMade));
 }
 
 std::vector<std::string> linesOf(const TextLayout& layout) {
