@@ -2,6 +2,7 @@
 // it draws again per frame, on three screens where nothing but clocks and tickers moves.
 
 #include "Measure.h"
+#include "engine/graphics/Beside.h"
 #include "screens/lobby/GameSet.h"
 #include "screens/lobby/LobbyLayer.h"
 #include "support/game/TableGame.h"
@@ -19,8 +20,10 @@ protected:
     /// Runs `seconds` of game time frame by frame, each drawn as the game draws it, and reports
     /// `name`_cpu_percent (of one core, the local server's turn left out) and `name`_redrawn_percent.
     void measure(const std::string& name, float seconds = 10) {
-        // Whatever was still fading in or being answered has come to rest.
+        // Whatever was still fading in, being answered or being decoded has come to rest. Game time runs
+        // here many times faster than on a clock, so the pictures of the screen may not be made by then.
         wait(2);
+        beside::finish();
         director().draw();
         watching_ = true;
         const bool cpuTime = std::exchange(Stopwatch::useCpuTime, true);
