@@ -15,10 +15,11 @@ struct BusyWorkers {
         for (unsigned i = 0; i < engine::beside::kWorkers; ++i) {
             auto begun = std::make_shared<std::promise<void>>();
             started.push_back(begun->get_future());
-            busy.push_back(engine::beside::run([begun, waiting = until] {
+            const auto occupy = [begun, waiting = until] {
                 begun->set_value();
                 waiting.wait();
-            }).result);
+            };
+            busy.push_back(engine::beside::run(occupy).result);
         }
         for (auto& one : started) one.wait();
     }
