@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <vector>
@@ -25,12 +26,11 @@ struct BusyWorkers {
     }
     BusyWorkers(const BusyWorkers&) = delete;
     BusyWorkers& operator=(const BusyWorkers&) = delete;
-    ~BusyWorkers() {
-        if (!released_) release();
-    }
+    ~BusyWorkers() { release(); }
 
+    /// Lets them go, and waits until they are free; once is enough.
     void release() {
-        released_ = true;
+        if (released_.exchange(true)) return;
         released.set_value();
         for (auto& one : busy) one.wait();
     }
@@ -40,7 +40,7 @@ struct BusyWorkers {
     std::vector<std::future<void>> busy;
 
 private:
-    bool released_ = false;
+    std::atomic<bool> released_ = false;
 };
 
 }  // namespace support

@@ -29,7 +29,8 @@ constexpr size_t kMostAreas = 256;
 // the larger pictures of its lists and a backdrop of a panel over it, in a stretched window. One that finds
 // no room is drawn whole wherever damage touches it.
 constexpr int64_t kMostScaledOutputs = 4;
-// Longer than pictures take to decode on a busy machine, and short enough that a player sees no stall.
+// Past this much holding back, a frame no longer puts off the texts and transitions that it could make
+// itself, so that a player sees no stall while pictures are being made on a busy machine.
 constexpr std::chrono::milliseconds kLongestHold{250};
 // What a frame may spend on first preparations before the rest waits for the next one.
 constexpr std::chrono::microseconds kPreparingTime{5000};
@@ -700,22 +701,17 @@ SDL_Texture* Renderer::upload(Texture& texture) {
     if (texture.pixels_.valid()) {
         constexpr auto kReady = std::future_status::ready;
         bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == kReady;
-        const bool mayHold = mayHoldBack() || captureHolds_;
+        // A frame is held back for pixels still being made for as long as they take: the workers always get
+        // through them, and a frame that waited would wait for threads that a busy machine may not let run.
+        const bool mayHold = (recording_ && holdsBack_) || captureHolds_;
         // An icon is worth a short wait, within the frame's time for preparations, and one that no worker
         // has begun is made here; on a busy machine the workers may not run for milliseconds, and the
         // frame is then held back as for a large picture.
         if (!made && texture.waited_ && mayHold) {
-            if (mayPrepare()) beside::hurry(texture.job_);
+            if (std::chrono::steady_clock::now() - frameBegan_ < kPreparingTime) beside::hurry(texture.job_);
             made = texture.pixels_.wait_until(frameBegan_ + kPreparingTime) == kReady;
         }
-        // Held back for long, as on a machine too busy to let the workers run, a frame makes itself what no
-        // worker has begun, within its time for preparations, and is held back for the rest: it waits for
-        // no thread, and does no more than one picture's work past that time.
-        if (!made && !mayHold && recording_ && holdsBack_) {
-            if (std::chrono::steady_clock::now() - frameBegan_ < kPreparingTime) beside::hurry(texture.job_);
-            made = texture.pixels_.wait_for(std::chrono::seconds(0)) == kReady;
-        }
-        if (!made && (mayHold || (recording_ && holdsBack_))) {
+        if (!made && mayHold) {
             holding_ = true;
             captureMissed_ = captureHolds_;
             return nullptr;
@@ -845,7 +841,7 @@ TexturePtr Renderer::capture(const std::function<void()>& draw) {
 
     // Drawn at once, not written down with the frame. In a frame that may be held back, a picture still being
     // made holds it back rather than making the game wait, and the picture is taken in a later frame.
-    captureHolds_ = mayHoldBack();
+    captureHolds_ = recording_ && holdsBack_;
     captureMissed_ = false;
     const bool recording = std::exchange(recording_, false);
     SDL_SetRenderTarget(sdl_.get(), target);

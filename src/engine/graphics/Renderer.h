@@ -43,8 +43,8 @@ public:
     /// Also false when the frame would draw pixels that another thread is still making, such as those of a
     /// panel's pictures in the frame that opens it: the frame is held back and the last one stays on show,
     /// so that the game goes on meanwhile. A later frame, which finds the pixels made, draws all that
-    /// changed since. After `kLongestHold` of frames held back, a frame also makes itself the pixels that no
-    /// worker has begun, within its time for preparations; with holding back turned off it waits for them.
+    /// changed since. A frame is held back for as long as its pictures take; after `kLongestHold` of frames
+    /// held back, it no longer puts off what it could make itself (see `mayPrepare`).
     bool endFrame();
     /// Whether the last `endFrame` held its frame back for pixels still being made.
     bool heldBack() const { return heldBack_; }

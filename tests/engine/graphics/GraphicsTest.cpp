@@ -300,41 +300,45 @@ TEST_F(Pictures, AFrameThatMustWaitMakesWhatNoWorkerHasBegun) {
     releaser.join();
 }
 
-// Held back for long, as when a busy machine lets no worker run, a frame makes itself what no worker has
-// begun, and is held back for what a worker is still making, without waiting for it.
-TEST_F(Pictures, AFrameHeldBackForLongMakesWhatNoWorkerHasBegun) {
+// While a busy machine lets no worker run, a frame makes itself the icons that no worker has begun, and is
+// held back for a larger picture, however long that takes, rather than wait for the workers.
+TEST_F(Pictures, AFrameHeldBackForLongWaitsForNoWorker) {
     const support::TempDir folder;
     const std::string large = support::plainPicture(folder, "large.png", 400, 400, 0xFFFF0000);
+    const std::string small = support::plainPicture(folder, "icon.png", 40, 40, 0xFF0000FF);
     runEmptyScene();
     render();
     Renderer& renderer = director().renderer();
     const auto frame = [&](Texture& texture) {
         renderer.frameStarts();
         const Transform screen = renderer.beginFrame({960, 640});
-        renderer.drawTexture(screen, texture, texture.whole(), {{100, 100}, {400, 400}});
+        renderer.drawTexture(screen, texture, texture.whole(), {{100, 100}, texture.size()});
         return renderer.endFrame();
-    };
-    const auto heldForLong = [&](Texture& texture) {
-        EXPECT_FALSE(frame(texture));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const auto began = std::chrono::steady_clock::now();
-        const bool drawn = frame(texture);
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(200));
-        return drawn;
     };
 
     support::BusyWorkers busy;
-    const TexturePtr picture = textures::find(large);
-    EXPECT_TRUE(heldForLong(*picture));
-    EXPECT_EQ(renderer.readPixels().at(300, 639 - 300), (Color{255, 0, 0}));
+    std::promise<void> done;
+    // A frame that waited for the workers would be let go after two seconds, failing the test.
+    std::thread releaser([&busy, over = done.get_future()] {
+        if (over.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) busy.release();
+    });
+    const TexturePtr icon = textures::find(small);
+    EXPECT_TRUE(frame(*icon));
+    EXPECT_EQ(renderer.readPixels().at(120, 639 - 120), (Color{0, 0, 255}));
 
-    std::promise<Image> making;
-    Texture beingMade({400, 400}, making.get_future());
-    std::thread maker = deliverLater(making, std::chrono::milliseconds(1000), Image(400, 400, 0xFF0000FF));
-    EXPECT_FALSE(heldForLong(beingMade));
-    EXPECT_TRUE(renderer.heldBack());
-    maker.join();
-    EXPECT_TRUE(frame(beingMade));
+    const TexturePtr picture = textures::find(large);
+    for (int held = 0; held < 2; ++held) {
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_FALSE(frame(*picture));
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    done.set_value();
+    releaser.join();
+    busy.release();
+    beside::finish();
+    EXPECT_TRUE(frame(*picture));
+    EXPECT_EQ(renderer.readPixels().at(300, 639 - 300), (Color{255, 0, 0}));
 }
 
 std::vector<std::string> linesOf(const TextLayout& layout) {
