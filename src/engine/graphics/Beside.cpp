@@ -12,11 +12,10 @@
 namespace engine::beside {
 namespace {
 
-thread_local bool isWorker = false;
-
 class Workers {
 public:
     Workers() {
+        threads_.reserve(kWorkers);
         for (unsigned i = 0; i < kWorkers; ++i) threads_.emplace_back([this] { work(); });
     }
     ~Workers() {
@@ -55,6 +54,12 @@ public:
         runOutside(held, task);
     }
 
+    // The threads are all made before any work is given, and never change.
+    bool has(std::thread::id thread) const {
+        return std::ranges::any_of(threads_,
+                                   [thread](const std::thread& one) { return one.get_id() == thread; });
+    }
+
     void finish() {
         std::unique_lock held(lock_);
         idle_.wait(held, [this] { return queue_.empty() && running_ == 0; });
@@ -62,7 +67,6 @@ public:
 
 private:
     void work() {
-        isWorker = true;
         std::unique_lock held(lock_);
         while (true) {
             wake_.wait(held, [this] { return stopping_ || !queue_.empty(); });
@@ -119,7 +123,7 @@ void hurry(Ticket ticket) {
 }
 
 bool onWorkerThread() {
-    return isWorker;
+    return workers().has(std::this_thread::get_id());
 }
 
 void finish() {
