@@ -682,9 +682,8 @@ void Renderer::present() {
     SDL_UpdateWindowSurfaceRects(window, presented_.data(), static_cast<int>(presented_.size()));
 }
 
-bool Renderer::mayHoldBack() const {
-    return recording_ && holdsBack_ &&
-           (!holdingSince_ || std::chrono::steady_clock::now() - *holdingSince_ < kLongestHold);
+bool Renderer::withinPreparingTime() const {
+    return std::chrono::steady_clock::now() - frameBegan_ < kPreparingTime;
 }
 
 void Renderer::frameStarts() {
@@ -692,7 +691,9 @@ void Renderer::frameStarts() {
 }
 
 bool Renderer::mayPrepare() const {
-    return !mayHoldBack() || std::chrono::steady_clock::now() - frameBegan_ < kPreparingTime;
+    const bool heldForLong =
+        holdingSince_ && std::chrono::steady_clock::now() - *holdingSince_ >= kLongestHold;
+    return !holdsForPixels() || heldForLong || withinPreparingTime();
 }
 
 SDL_Texture* Renderer::upload(Texture& texture) {
@@ -703,12 +704,12 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == kReady;
         // A frame is held back for pixels still being made for as long as they take: the workers always get
         // through them, and a frame that waited would wait for threads that a busy machine may not let run.
-        const bool mayHold = (recording_ && holdsBack_) || captureHolds_;
+        const bool mayHold = holdsForPixels() || captureHolds_;
         // An icon is worth a short wait, within the frame's time for preparations, and one that no worker
         // has begun is made here; on a busy machine the workers may not run for milliseconds, and the
         // frame is then held back as for a large picture.
         if (!made && texture.waited_ && mayHold) {
-            if (std::chrono::steady_clock::now() - frameBegan_ < kPreparingTime) beside::hurry(texture.job_);
+            if (withinPreparingTime()) beside::hurry(texture.job_);
             made = texture.pixels_.wait_until(frameBegan_ + kPreparingTime) == kReady;
         }
         if (!made && mayHold) {
@@ -841,7 +842,7 @@ TexturePtr Renderer::capture(const std::function<void()>& draw) {
 
     // Drawn at once, not written down with the frame. In a frame that may be held back, a picture still being
     // made holds it back rather than making the game wait, and the picture is taken in a later frame.
-    captureHolds_ = recording_ && holdsBack_;
+    captureHolds_ = holdsForPixels();
     captureMissed_ = false;
     const bool recording = std::exchange(recording_, false);
     SDL_SetRenderTarget(sdl_.get(), target);

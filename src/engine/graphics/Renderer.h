@@ -118,7 +118,10 @@ private:
 
     /// Null for pixels still being made, when the frame may be held back for them.
     SDL_Texture* upload(Texture& texture);
-    bool mayHoldBack() const;
+    /// Whether this frame may be held back for pixels still being made: it is being written down, and no
+    /// whole frame is asked for.
+    bool holdsForPixels() const { return recording_ && holdsBack_; }
+    bool withinPreparingTime() const;
     /// Draws a copy from a picture kept at its scale, when it had that scale in the last frame too.
     void prescale(Call& call);
     void dropUnusedScaled();

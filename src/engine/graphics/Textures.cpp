@@ -89,7 +89,7 @@ Texture::Texture(Image image)
       opaque_(image.isOpaque()),
       image_(std::move(image)) {}
 
-Texture::Texture(Size size, std::future<Image> pixels, bool waited, uint64_t job)
+Texture::Texture(Size size, std::future<Image> pixels, bool waited, beside::Ticket job)
     : size_(size),
       id_(nextTextureId()),
       opaque_(false),

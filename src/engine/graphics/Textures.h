@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/graphics/Beside.h"
 #include "engine/graphics/Image.h"
 
 struct SDL_Renderer;
@@ -19,9 +20,9 @@ public:
     explicit Texture(Image image);
     /// For pixels that another thread is still making, of `size`. A frame that would draw them before they
     /// are made is held back for a while, see `Renderer::endFrame`; with `waited` it first waits for them
-    /// within its time for preparations. `job` is their work beside the game (`beside::Ticket`), which such
-    /// a frame does itself when no worker has begun it.
-    Texture(Size size, std::future<Image> pixels, bool waited = false, uint64_t job = 0);
+    /// within its time for preparations. `job` is their work beside the game, which such a frame does itself
+    /// when no worker has begun it.
+    Texture(Size size, std::future<Image> pixels, bool waited = false, beside::Ticket job = 0);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -38,7 +39,7 @@ private:
     bool waited_ = false;  // its pixels are waited for rather than the frame held back
     Image image_;
     std::future<Image> pixels_;  // valid until they are taken
-    uint64_t job_;
+    beside::Ticket job_ = 0;
     SDL_Texture* uploaded_ = nullptr;
     std::weak_ptr<SDL_Renderer> owner_;
 };
