@@ -4,7 +4,6 @@
 #include <chrono>
 #include <future>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/graphics/Beside.h"
@@ -65,11 +64,7 @@ TEST(Beside, WhatAWorkerHasBegunIsNotDoneTwice) {
 
 // Closing a screen drops the futures of its pictures; that must not wait for them to be made.
 TEST(Beside, ADroppedFutureDoesNotWaitAndFinishingDoes) {
-    support::BusyWorkers busy;
-    std::thread releaser([&busy] {
-        std::this_thread::sleep_for(300ms);
-        busy.release();
-    });
+    const support::BusyWorkers busy(300ms);
     bool made = false;
     const auto started = std::chrono::steady_clock::now();
     beside::run([&made] { made = true; });
@@ -77,7 +72,6 @@ TEST(Beside, ADroppedFutureDoesNotWaitAndFinishingDoes) {
     EXPECT_FALSE(made);
     beside::finish();
     EXPECT_TRUE(made);
-    releaser.join();
 }
 
 }  // namespace

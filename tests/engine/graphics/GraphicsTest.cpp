@@ -284,20 +284,13 @@ TEST_F(Pictures, AFrameThatMustWaitMakesWhatNoWorkerHasBegun) {
     const std::string large = support::plainPicture(folder, "large.png", 400, 400, 0xFFFF0000);
     Layer* const layer = runEmptyScene();
     render();
-    support::BusyWorkers busy;
-    std::promise<void> drawn;
     // A frame that waited for the workers would be let go after two seconds, failing the test.
-    std::thread releaser([&busy, done = drawn.get_future()] {
-        done.wait_for(std::chrono::seconds(2));
-        busy.release();
-    });
+    const support::BusyWorkers busy;
     addSprite(layer, large, {200, 200});
     const auto began = std::chrono::steady_clock::now();
     const Image shown = render();
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
     EXPECT_EQ(shown.at(200, 440), (Color{255, 0, 0}));
-    drawn.set_value();
-    releaser.join();
 }
 
 // While a busy machine lets no worker run, a frame makes itself the icons that no worker has begun, and is
@@ -316,12 +309,8 @@ TEST_F(Pictures, AFrameHeldBackForLongWaitsForNoWorker) {
         return renderer.endFrame();
     };
 
-    support::BusyWorkers busy;
-    std::promise<void> done;
     // A frame that waited for the workers would be let go after two seconds, failing the test.
-    std::thread releaser([&busy, over = done.get_future()] {
-        if (over.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) busy.release();
-    });
+    support::BusyWorkers busy;
     const TexturePtr icon = textures::find(small);
     EXPECT_TRUE(frame(*icon));
     EXPECT_EQ(renderer.readPixels().at(120, 639 - 120), (Color{0, 0, 255}));
@@ -333,8 +322,6 @@ TEST_F(Pictures, AFrameHeldBackForLongWaitsForNoWorker) {
         EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(200));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    done.set_value();
-    releaser.join();
     busy.release();
     beside::finish();
     EXPECT_TRUE(frame(*picture));
