@@ -193,5 +193,21 @@ TEST_F(Messages, TheBannerAnswersTheRequestThatItShows) {
     EXPECT_TRUE(shows("我同意了" + nameOf(1) + "为好友"));
 }
 
+TEST_F(Messages, ARequestThatFollowsAGiftWaitsOnTheBannerForItsAnswer) {
+    sitDown();
+    const int64_t neighbour = server().tableSeats(me())[1];
+    server().sendAs(neighbour, request::gift(me(), 0));
+    wait(0.1f);
+    server().sendAs(neighbour, request::askFriend(me()));
+    settle();
+    ASSERT_TRUE(waitForTip("向你发送了好友申请"));
+    screenshot("banner-table");
+    wait(20);  // of the 30 s that a question stays
+    EXPECT_TRUE(waitForTip("向你发送了好友申请"));
+    tapAndSettle(kAgree);
+    ASSERT_EQ(sent(MSG_SELF_AGREE_FRIEND).size(), 1U);
+    EXPECT_EQ(controlCenter().getRoleInfoByID(neighbour)->getFriendType(), FRIEND_YES);
+}
+
 }  // namespace
 }  // namespace jinhua::test
