@@ -135,6 +135,19 @@ TEST_F(Messages, ARowAnswersItsOwnRequestAfterTheFullListHasForgottenOlderOnes) 
     EXPECT_EQ(friendTypeOf(0), FRIEND_YES);
 }
 
+TEST_F(Messages, ARowStillAnswersARequestThatTheListHasForgotten) {
+    enterLobby();
+    arrives(0, request::askFriend(me()));
+    open();
+    auto& requests = controlCenter().friendMessageInfos;
+    requests.erase(requests.begin());  // as a full list forgets its oldest
+    tap(sprite(kAddFriend));
+    settle();
+    ASSERT_EQ(sent(MSG_SELF_AGREE_FRIEND).size(), 1U);
+    EXPECT_EQ(sent(MSG_SELF_AGREE_FRIEND)[0].i64(13), other(0));
+    EXPECT_EQ(friendTypeOf(0), FRIEND_YES);
+}
+
 TEST_F(Messages, RefusingARepeatedRequestDoesNotEndTheFriendship) {
     enterLobby();
     arrives(0, request::askFriend(me()));
