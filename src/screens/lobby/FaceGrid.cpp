@@ -174,9 +174,8 @@ void FaceGrid::overturnAndUpdataTexture(int slot) {
 
 /// The flip alone, for an arriving photo: the lobby's task button does not wait for these.
 ///
-/// The half turn that the orbit leaves would mirror the cell, name and all, so the cell is turned round
-/// while it stands edge-on and shows nothing, rather than at the start, where the first half would be seen
-/// mirrored.
+/// The orbit turns the cell by half a turn, which mirrors it, name and all. It is turned round once more
+/// while it stands edge-on and shows nothing, so that neither half of the flip is seen mirrored.
 void FaceGrid::turnOver(int slot) {
     Sprite* const photo = cells_[slot].photo;
     photo->setRotationY(0);
