@@ -192,8 +192,7 @@ void ChatLayer::respOtherChat(const Value& push) {
 }
 
 void ChatLayer::onTouchEndedElsewhere(const Touch& touch) {
-    const bool scrolled = friendsTable_->isExposedAt(touch.start) || chatTable_->isExposedAt(touch.start);
-    if (!scrolled && !BaseUtil::PointInSpriteFrame(board_, touch.location)) removeFromParent();
+    if (!BaseUtil::PointInSpriteFrame(board_, touch.location)) removeFromParent();
 }
 
 }  // namespace jinhua

@@ -1,7 +1,5 @@
 #include "social/MessageCenter.h"
 
-#include <algorithm>
-
 #include "screens/common/FriendRequests.h"
 #include "screens/common/Hosts.h"
 #include "screens/common/Photos.h"
@@ -13,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-enum Tag { TAG_DIMMER = 1, TAG_BOARD = 2, TAG_CLOSE = 3, TAG_EMPTY = 4, TAG_TABLE = 9 };
+enum Tag { TAG_DIMMER = 1, TAG_BOARD = 2, TAG_CLOSE = 3, TAG_TABLE = 9 };
 enum CellTag { TAG_FRAME = 1, TAG_ROW_NUMBER = 123 };
 
 struct TabButton {
@@ -89,7 +87,6 @@ MessageCenter::MessageCenter() : Panel(kTouchPriority) {
         .touched = [](TableViewCell& cell) { cell.setScale(1, 1.1f); },
     };
     table_ = addAt(this, TableView::create({720, 436}, std::move(rows)), {226, 16}, TAG_TABLE);
-    addSprite(this, "xinxizhongxin_kong.png", table_->position() + table_->centre(), TAG_EMPTY);
     showTab(currentTab_);
 }
 
@@ -104,7 +101,6 @@ void MessageCenter::showTab(Tab tab) {
 
 void MessageCenter::reload() {
     table_->reloadData();
-    child(TAG_EMPTY)->setVisible(rowCount() == 0);
 }
 
 int MessageCenter::rowCount() const {
@@ -156,13 +152,10 @@ void MessageCenter::fillFriendRequest(Node* frame, int index) {
         addMenuButton(frame, picture, downPicture(picture), {x, frame->height() / 2}, std::move(answer),
                       index);
     };
-    addAnswer("xinxizhongxin_anniu_jiahaoyou.png", 460, [request] {
-        // The list may have moved on since the row was drawn, as it forgets its oldest messages.
-        const auto& requests = controlCenter().friendMessageInfos;
-        const auto found = std::find(requests.begin(), requests.end(), request);
-        if (found != requests.end())
-            reqSelfAgreeFriend(request->getRoleID(), static_cast<int>(found - requests.begin()));
-    });
+    // The row answers its own request: the list may have moved on since it was drawn, as it forgets its
+    // oldest messages, and the reply finds the player by id where the index no longer fits.
+    addAnswer("xinxizhongxin_anniu_jiahaoyou.png", 460,
+              [request, index] { reqSelfAgreeFriend(request->getRoleID(), index); });
     addAnswer("xinxizhongxin_anniu_jujue.png", 620, [this, request] {
         reqSelfRefuseFriend(*request);
         reload();

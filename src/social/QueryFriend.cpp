@@ -18,7 +18,6 @@ enum Tag {
     TAG_BOARD = 2,
     TAG_CLOSE = 3,
     TAG_FRIENDS_TAB = 4,
-    TAG_EMPTY = 5,
     TAG_TABLE = 6,
     TAG_GIFT_SHOP = 7
 };
@@ -43,13 +42,9 @@ QueryFriend::QueryFriend() : Panel(kTouchPriority) {
     };
     TableView* const table = addAt(this, TableView::create({710, 370}, std::move(rows)), {10, 12}, TAG_TABLE);
 
-    if (controlCenter().getFriendNum() == 0)
-        addSprite(this, "ingame_haoyou_kong.png", table->position() + table->centre(), TAG_EMPTY);
-
-    const auto lightAndReload = [this, table](Sprite& tab) {
+    const auto lightAndReload = [table](Sprite& tab) {
         tab.setPicture("ingame_haoyou_anniu_wodehaoyou_down.png");
         table->reloadData();
-        if (table->cellAt(0)) removeChild(TAG_EMPTY);
         return std::function<void()>();
     };
     addButton(this, "ingame_haoyou_anniu_wodehaoyou.png", {120, 494}, TAG_FRIENDS_TAB, lightAndReload, {});

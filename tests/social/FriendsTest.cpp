@@ -131,7 +131,7 @@ TEST_F(FriendsAndChat, LinesGoBothWaysWithAPauseBetweenTheOwnOnes) {
     EXPECT_FALSE(shows("快点"));
 }
 
-TEST_F(FriendsAndChat, TheNewestOfTenLinesIsInViewAndScrollingBackDoesNotCloseTheWindow) {
+TEST_F(FriendsAndChat, TheNewestOfTenLinesIsInViewAndOnlyATouchEndingOffTheBoardClosesTheWindow) {
     openChatWithFriends(1);
     select(1);
     for (int line = 1; line <= 11; ++line)
@@ -141,9 +141,9 @@ TEST_F(FriendsAndChat, TheNewestOfTenLinesIsInViewAndScrollingBackDoesNotCloseTh
     EXPECT_TRUE(shows("第2句"));
     EXPECT_FALSE(shows("第1句"));
 
-    drag({600, 200}, {600, 500});
+    drag({600, 120}, {600, 390});
     ASSERT_NE(find<ChatLayer>(), nullptr);
-    tapPicture(kClose);
+    drag({600, 200}, {600, 500});
     EXPECT_EQ(find<ChatLayer>(), nullptr);
 }
 

@@ -135,6 +135,19 @@ TEST_F(Messages, ARowAnswersItsOwnRequestAfterTheFullListHasForgottenOlderOnes) 
     EXPECT_EQ(friendTypeOf(0), FRIEND_YES);
 }
 
+TEST_F(Messages, ARowStillAnswersARequestThatTheListHasForgotten) {
+    enterLobby();
+    arrives(0, request::askFriend(me()));
+    open();
+    auto& requests = controlCenter().friendMessageInfos;
+    requests.erase(requests.begin());  // as a full list forgets its oldest
+    tap(sprite(kAddFriend));
+    settle();
+    ASSERT_EQ(sent(MSG_SELF_AGREE_FRIEND).size(), 1U);
+    EXPECT_EQ(sent(MSG_SELF_AGREE_FRIEND)[0].i64(13), other(0));
+    EXPECT_EQ(friendTypeOf(0), FRIEND_YES);
+}
+
 TEST_F(Messages, RefusingARepeatedRequestDoesNotEndTheFriendship) {
     enterLobby();
     arrives(0, request::askFriend(me()));
@@ -191,6 +204,22 @@ TEST_F(Messages, TheBannerAnswersTheRequestThatItShows) {
     open();
     EXPECT_TRUE(shows("我拒绝" + nameOf(0) + "为好友"));
     EXPECT_TRUE(shows("我同意了" + nameOf(1) + "为好友"));
+}
+
+TEST_F(Messages, ARequestThatFollowsAGiftWaitsOnTheBannerForItsAnswer) {
+    sitDown();
+    const int64_t neighbour = server().tableSeats(me())[1];
+    server().sendAs(neighbour, request::gift(me(), 0));
+    wait(0.1f);
+    server().sendAs(neighbour, request::askFriend(me()));
+    settle();
+    ASSERT_TRUE(waitForTip("向你发送了好友申请"));
+    screenshot("banner-table");
+    wait(20);  // of the 30 s that a question stays
+    EXPECT_TRUE(waitForTip("向你发送了好友申请"));
+    tapAndSettle(kAgree);
+    ASSERT_EQ(sent(MSG_SELF_AGREE_FRIEND).size(), 1U);
+    EXPECT_EQ(controlCenter().getRoleInfoByID(neighbour)->getFriendType(), FRIEND_YES);
 }
 
 }  // namespace
