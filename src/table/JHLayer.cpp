@@ -62,6 +62,7 @@ JHLayer::~JHLayer() {
 void JHLayer::init() {
     controlCenter().kickedOut = false;
     enableMultiTouch();
+    enableBackKey();
 
     initChipNode();
     add(TipLayer::create(), TAG_TIP_LAYER);

@@ -267,6 +267,7 @@ private:
     bool ccTouchBegan(const engine::Touch& touch) override;
     void ccTouchEnded(const engine::Touch& touch) override;
     void ccTouchCancelled(const engine::Touch& touch) override;
+    void keyBackClicked() override;
     void ccTouchesBegan(engine::Vec2 point);
     void ccTouchesEnded(engine::Vec2 point);
     bool hits(int tag, engine::Vec2 point) const;
@@ -452,6 +453,7 @@ private:
     std::optional<Sheet> hintSheet_;
     HornStrip* ticker_ = nullptr;
     std::function<void()> restorePressed_;
+    int pressedTag_ = engine::kNoTag;  ///< whose pressed look `restorePressed_` takes back
 
     // For the whole visit
 
