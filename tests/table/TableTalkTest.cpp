@@ -154,6 +154,20 @@ TEST_F(TableTalk, TheDraftOutlastsThePanelAndTheHistoryListsTheOthers) {
     EXPECT_FALSE(shows("大家好"));
 }
 
+TEST_F(TableTalk, AChatLinesBreaksShowInTheBubbleAndAsSpacesInTheHistory) {
+    joinFour();
+    says(3, "上一行\n下一行");
+    const Label* const inBubble = table()->childAs<Label>(TAG_BUBBLE + 3, kNoTag);
+    ASSERT_NE(inBubble, nullptr);
+    EXPECT_EQ(inBubble->text(), "上一行\n下一行");
+    EXPECT_LE(inBubble->height(), part(TAG_BUBBLE + 3)->height());
+    screenshot("talk-two-lines");
+    wait(3.1f);
+    openChat();
+    EXPECT_TRUE(shows("上一行 下一行"));
+    EXPECT_EQ(table()->tableChatList.back().text, "上一行\n下一行");
+}
+
 TEST_F(TableTalk, TheHistoryKeepsTheNewestHundredLines) {
     joinFour();
     for (int line = 1; line <= 130; ++line) says(1, "第" + std::to_string(line) + "句");
