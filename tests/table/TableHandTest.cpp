@@ -141,7 +141,12 @@ TEST_F(TableHand, IsLostByFoldingComparingOrRunningOutOfTime) {
     act(TAG_BTN_COMPARE);
     waitForPart(TAG_OTHER_WIN);
     EXPECT_NE(part(TAG_LOST_MARK + 0), nullptr);
-    EXPECT_EQ(cardPicture(1, 0), "113.png");
+    EXPECT_EQ(cardPicture(1, 0), "xiaopai_113.png");
+    for (int index = 0; index < 3; ++index) {
+        const engine::Rect card = part(cardTag(1, index))->worldBox();
+        EXPECT_GE(card.y, part(TAG_BET_BOX + 1)->worldBox().top()) << "the shown hand covers the stake";
+    }
+    screenshot("table-rival-shows");
     waitForNextHand();
     EXPECT_TRUE(coinsOnScreenAgree());
 
