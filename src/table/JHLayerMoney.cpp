@@ -200,7 +200,8 @@ void JHLayer::respSSCResult(const Value& reply) {
 /// server's figure; during a hand every move brings the mover's coins anyway.
 void JHLayer::refreshNeighboursCoins() {
     ControlCenter& model = controlCenter();
-    if (handRuns()) return;
+    // Not while the ready clock runs either: the deal is near, and the hand's moves bring the coins.
+    if (model.tableStatus != TABLE_IDLE) return;
     bool asked = false;
     for (PlayerInfo* player : model.playerInfos) {
         if (player->qjwyid == model.qjwyid || player->status != SEAT_SEATED) continue;
