@@ -80,13 +80,13 @@ void JHLayer::initGameTalkShowForTwoSecond(int kind, int number, int seat) {
 void JHLayer::initGameTalkInputShowForTwoSecond(const std::string& text, int seat, Color color) {
     if (!isSeat(seat)) return;
     removeChild(TAG_BUBBLE + seat);
-    // Two grounds where the letter has one: no flat ground reads both white chat lines and the phrases' deep
-    // blue, so a phrase in colour stands on paper.
+    // Two grounds rather than one: no flat ground reads both white chat lines and the phrases' deep blue, so
+    // a phrase in colour stands on paper.
     const char* const picture =
         color == kWhite ? "liaotian_xiaomianban2.png" : "liaotian_xiaomianban2_paper.png";
     Sprite* const bubble = showBobbing(picture, seatLayouts[static_cast<size_t>(seat)].talkPos, seat);
-    // Held in the bubble, where the letter has one free line: a long line would run past it, and from the
-    // seats on the right off the window.
+    // Held in the bubble rather than left free on one line: a long line would run past it, and from the seats
+    // on the right off the window.
     addLabel(bubble, text, bold(26, color), {10, bubble->height() / 2}, kNoTag, anchor::kLeft)
         ->setBox({bubble->width() - 20, bubble->height() - 10}, HAlign::Left, VAlign::Centre);
 }
