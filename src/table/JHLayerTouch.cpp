@@ -63,28 +63,9 @@ void JHLayer::restorePressed() {
 
 /// The back key closes what lies on top of the table, one panel at a time, as users of a phone expect; on
 /// the bare table it does nothing, so that nobody leaves a hand by a slip.
-void JHLayer::keyBackClicked() {
-    constexpr int kPopUps[] = {TAG_JH_LA_BA,       TAG_CHAT_LAYER,   TAG_FAST_BUY_PANEL,    TAG_TASK_PANEL,
-                               TAG_JH_PLAYER_INFO, TAG_JH_GAME_TALK, TAG_JH_GAME_ANIMATION, TAG_JH_REAL_TIME};
-    Node* top = nullptr;
-    for (const Ref<Node>& node : children()) {
-        if (std::ranges::count(kPopUps, node->tag()) > 0 && (!top || node->z() >= top->z())) top = node.get();
-    }
-    if (!top) return;
-    // A panel opened from the pop-up, such as the gift shop from a profile, goes first.
-    for (Node* inner = top; inner;) {
-        Node* innerTop = nullptr;
-        for (const Ref<Node>& node : inner->children()) {
-            if (dynamic_cast<Panel*>(node.get()) && (!innerTop || node->z() >= innerTop->z()))
-                innerTop = node.get();
-        }
-        if (!innerTop) break;
-        top = inner = innerTop;
-    }
-    if (top->tag() == TAG_FAST_BUY_PANEL && top->parent() == this) return removeFastBuyBg();
-    if (top->tag() == TAG_TASK_PANEL && top->parent() == this) return removeTaskBg();
-    top->removeFromParent();
-}
+// The back key does nothing at the table: a player leaves it only by its own button, and closes a panel by
+// the panel's close button.
+void JHLayer::keyBackClicked() {}
 
 // The finger goes down
 
