@@ -64,7 +64,7 @@ ReplyChannel savingTo(const std::string& path, ReplyChannel channel) {
     if (path.empty()) return channel;
     channel.finish = [path, finish = std::move(channel.finish)](Response response) {
         if (response.succeeded && !files::write(path, response.body, files::Access::OwnerOnly)) {
-            response = {.status = response.status, .error = "cannot write " + path};
+            response = {.status = response.status, .error = "cannot write " + path, .saveFailed = true};
         }
         response.body.clear();
         finish(std::move(response));

@@ -19,9 +19,10 @@ enum class Method { Get, Post };
 struct Response {
     bool succeeded = false;  ///< The whole reply arrived, with a status of 2xx.
     int status = 0;
-    std::string body;   ///< Empty after a failure, and when the request saved it to a file.
-    std::string error;  ///< Why it failed.
-    std::string tag;    ///< That of the request.
+    std::string body;         ///< Empty after a failure, and when the request saved it to a file.
+    std::string error;        ///< Why it failed.
+    std::string tag;          ///< That of the request.
+    bool saveFailed = false;  ///< The body could not be written to the request's `saveTo`.
 };
 
 /// `http::send({.url = url, .target = this, .callback = [this](const http::Response& reply) { … }});`

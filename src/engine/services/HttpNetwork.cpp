@@ -72,12 +72,14 @@ public:
             response.error = format("the reply is longer than %zu bytes", request_.maxBodyBytes);
         } else if (saved_ && !saved_->append({})) {
             response.error = "cannot write " + request_.saveTo;
+            response.saveFailed = true;
         } else if (result != CURLE_OK) {
             response.error = errorText_[0] ? errorText_ : curl_easy_strerror(result);
         } else if (status / 100 != 2) {
             response.error = format("status %ld", status);
         } else if (saved_ && !saved_->commit()) {
             response.error = "cannot write " + request_.saveTo;
+            response.saveFailed = true;
         } else {
             response.succeeded = true;
             response.body = std::move(body_);

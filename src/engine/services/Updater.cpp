@@ -77,6 +77,7 @@ private:
     }
 
     void packageArrived(const http::Response& reply) {
+        if (reply.saveFailed) return fail(Error::CreateFile);
         if (!reply.succeeded) return fail(Error::Network);
         unpacker_ = std::thread([this, package = packagePath(), unpacked = whileAlive(&Run::unpacked),
                                  inFlight = std::make_unique<http::InFlight>()] {

@@ -80,6 +80,9 @@ TEST_F(UpdaterTest, FailuresHaveTheirCodesAndStoreNoVersion) {
     files::remove(dir.path("game"));
     dir.write("game/version", "and another");
     EXPECT_EQ(update(), "error 0");
+    files::remove(dir.path("game/version"));
+    fs::create_directories(dir.path("game/package.download"));  // where the package would go
+    EXPECT_EQ(update(), "error 0");
     web.alwaysFail("/package");
     EXPECT_EQ(update(), "error 1");
     web.alwaysFail("/version");
