@@ -50,6 +50,7 @@ void QueryFriend::fillRow(TableViewCell& cell, int index) {
     const float middle = frame->height() / 2;
 
     if (role->getQjwyid() > 0) addAt(frame, makeListPhoto(role->getQjwyid()), {44, middle});
+    // A long name stops short of the chat button.
     addLabel(frame, role->getName(), regular(20), {140, middle - 10}, kNoTag, anchor::kBottomLeft)
         ->setMaxWidth(180);
     // The list of friends brings only names. The sex comes with a profile, as the level does.

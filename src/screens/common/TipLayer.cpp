@@ -62,6 +62,8 @@ void TipLayer::ShowTip() {
     tipType_ = tip.type;
     aboutId_ = tip.photoID.value_or(kNoUser);
     if (asksForDecision(tipType_)) addDecisionButtons();
+    // Every tip is told in words alone, so the banner has no photo. The notice of a kick is centred like any
+    // other: the room choice clears `kickedOut` as it queues that notice.
     nameLabel_->setText(tip.name);
     tipLabel_->setText(tip.tip);
 
