@@ -49,6 +49,18 @@ TEST_F(TipBanner, QueuedTipsFollowEachOtherAndAQuestionKeepsItsButtonsUntilTheyA
     waitForTip("第四条");
 }
 
+TEST_F(TipBanner, AQuestionAskedTwiceIsAnsweredOnce) {
+    enterLobby();
+    queue("求婚", TIP_PROPOSAL);
+    queue("又求婚", TIP_PROPOSAL);
+    waitForTip("求婚");
+    waitForTip("又求婚");
+    EXPECT_EQ(sprites(kAgree).size(), 1U);
+    tapPicture(kRefuse);
+    EXPECT_EQ(sent(MSG_ANSWER_QIU_HUN).size(), 1U);
+    EXPECT_EQ(sprite(kRefuse), nullptr);
+}
+
 TEST_F(TipBanner, EachPairOfButtonsAnswersItsOwnFriendRequestAndOnlyTheNewestIsShown) {
     enterLobby();
     const std::vector<int64_t> askers = server().computerPlayers();
