@@ -33,6 +33,8 @@ constexpr float kPhotoX = 44;
 constexpr float kPhotoRight = 82;
 constexpr float kRowNumberX = 100;
 constexpr float kTextX = 104;
+/// Where a system message begins in a cell's first row; a reused cell begins it at `kTextX`.
+constexpr float kFirstSystemTextX = 100;
 constexpr float kTextWidth = 600;
 /// Up to the agree button.
 constexpr float kTextWidthBesideButtons = 280;
@@ -57,10 +59,11 @@ void fillNews(Node* frame, int64_t playerId, const std::string& text, float widt
 }
 
 /// As many lines as it takes, centred on the row; a text too long for the row is set smaller to stay in it.
-void fillSystemMessage(Node* frame, const std::string& text) {
+void fillSystemMessage(Node* frame, const std::string& text, bool reusedCell) {
     addSprite(frame, "comLogo.png", {kPhotoX, frame->height() / 2});
     Label* const label =
-        addLabel(frame, text, regular(18), {kTextX, frame->height() / 2}, kNoTag, anchor::kLeft);
+        addLabel(frame, text, regular(18), {reusedCell ? kTextX : kFirstSystemTextX, frame->height() / 2},
+                 kNoTag, anchor::kLeft);
     label->setBox({kTextWidth, 0}, HAlign::Left, VAlign::Top);
     if (label->height() > frame->height())
         label->setBox({kTextWidth, frame->height()}, HAlign::Left, VAlign::Top);
@@ -86,16 +89,22 @@ MessageCenter::MessageCenter() : Panel(kTouchPriority) {
         .fill = [this](TableViewCell& cell, int index) { fillRow(cell, index); },
         .touched = [](TableViewCell& cell) { cell.setScale(1, 1.1f); },
     };
+    // The table fills its first cells as it is made, so they stay new until something reloads it.
     table_ = addAt(this, TableView::create({720, 436}, std::move(rows)), {226, 16}, TAG_TABLE);
-    showTab(currentTab_);
+    lightTab(currentTab_);
 }
 
-void MessageCenter::showTab(Tab tab) {
+void MessageCenter::lightTab(Tab tab) {
     currentTab_ = tab;
     for (const TabButton& button : kTabButtons)
         childAs<Sprite>(button.tag)
             ->setPicture(button.tab == tab ? downPicture(button.picture) : button.picture);
+}
+
+void MessageCenter::showTab(Tab tab) {
+    lightTab(tab);
     reload();
+    // Another tab is another list, which begins at its top.
     table_->scrollTo(0);
 }
 
@@ -115,6 +124,7 @@ int MessageCenter::rowCount() const {
 }
 
 void MessageCenter::fillRow(TableViewCell& cell, int index) {
+    const bool reusedCell = !filledCells_.insert(&cell).second;
     Sprite* const frame =
         addSprite(&cell, "xinxizhongxin_mianban_kuang.jpg", {}, TAG_FRAME, anchor::kBottomLeft);
     const float middle = frame->height() / 2;
@@ -124,7 +134,7 @@ void MessageCenter::fillRow(TableViewCell& cell, int index) {
 
     const ControlCenter& model = controlCenter();
     switch (currentTab_) {
-        case TAB_FRIEND_REQUESTS: fillFriendRequest(frame, index); break;
+        case TAB_FRIEND_REQUESTS: fillFriendRequest(frame, index, reusedCell); break;
         case TAB_LIKES: {
             const ZanMessageInfo& like = *model.zanMessageInfos[index];
             fillNews(frame, like.getRoleID(), like.getRoleName() + "给你点赞了");
@@ -135,11 +145,13 @@ void MessageCenter::fillRow(TableViewCell& cell, int index) {
             fillNews(frame, gift.getRoleID(), gift.getRoleName() + "给你送礼物了");
             break;
         }
-        case TAB_SYSTEM: fillSystemMessage(frame, model.systemMessageInfos[index]->getContent()); break;
+        case TAB_SYSTEM:
+            fillSystemMessage(frame, model.systemMessageInfos[index]->getContent(), reusedCell);
+            break;
     }
 }
 
-void MessageCenter::fillFriendRequest(Node* frame, int index) {
+void MessageCenter::fillFriendRequest(Node* frame, int index, bool reusedCell) {
     const Ref<FriendMessageInfo> request = controlCenter().friendMessageInfos[index];
     if (request->getRoleID() <= 0 || request->getRoleName().empty()) return;
 
@@ -154,7 +166,8 @@ void MessageCenter::fillFriendRequest(Node* frame, int index) {
     };
     // The row answers its own request: the list may have moved on since it was drawn, as it forgets its
     // oldest messages, and the reply finds the player by id where the index no longer fits.
-    addAnswer("xinxizhongxin_anniu_jiahaoyou.png", 460,
+    // A cell's first row offers 加好友, a reused cell 同意: the same answer under the two names it has.
+    addAnswer(reusedCell ? "xinxizhongxin_anniu_tongyi.png" : "xinxizhongxin_anniu_jiahaoyou.png", 460,
               [request, index] { reqSelfAgreeFriend(request->getRoleID(), index); });
     addAnswer("xinxizhongxin_anniu_jujue.png", 620, [this, request] {
         reqSelfRefuseFriend(*request);

@@ -4,6 +4,7 @@
 #include "social/GiftShop.h"
 #include "social/QueryFriend.h"
 #include "social/playerInformationPanel.h"
+#include "toolkit/BaseDraw.h"
 
 namespace jinhua::test {
 namespace {
@@ -44,6 +45,10 @@ protected:
         enter(find<EditBox>(), text);
         tapAndSettle(kSend);
     }
+    /// The lobby lays the dimmer behind the friends list, and the list takes it away.
+    bool friendsDimmerShown() const {
+        return find<LobbyLayer>()->childAs<BaseFillRect>(lobby::TAG_LOBBY_QUERY_FRIEND_DIM) != nullptr;
+    }
     std::vector<std::string> linesWith(int index) {
         std::vector<std::string> lines;
         for (const auto& line : controlCenter().getRoleInfoByID(other(index))->getChatInfos()) {
@@ -56,11 +61,13 @@ protected:
 TEST_F(FriendsAndChat, WithoutFriendsTheListIsEmptyAndThereIsNobodyToTalkTo) {
     openListWithFriends(0);
     EXPECT_TRUE(lobbyIsWaiting());
+    EXPECT_TRUE(friendsDimmerShown());
     EXPECT_EQ(sprite(kChatButton), nullptr);
     screenshot("friends-empty");
     tapPicture(kClose);
     EXPECT_EQ(find<QueryFriend>(), nullptr);
     EXPECT_FALSE(lobbyIsWaiting());
+    EXPECT_FALSE(friendsDimmerShown());
 
     find<LobbyLayer>()->add(ChatLayer::create(), lobby::TAG_CHAT_LAYER);
     tapAndSettle(kSend);
@@ -104,6 +111,7 @@ TEST_F(FriendsAndChat, LinesGoBothWaysWithAPauseBetweenTheOwnOnes) {
     openChatWithFriends(5);
     EXPECT_EQ(find<QueryFriend>(), nullptr);
     EXPECT_FALSE(lobbyIsWaiting());
+    EXPECT_FALSE(friendsDimmerShown());
     select(2);
     EXPECT_EQ(sent(MSG_IS_ON_LINE).at(0).i64(13), other(2));
 
