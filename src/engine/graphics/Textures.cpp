@@ -55,11 +55,12 @@ bool isLargeEnough(const Texture& texture, Size largest) {
 }
 
 beside::Job<Image> decodeBeside(const std::string& file, std::string bytes, Size size,
-                                beside::Urgency urgency) {
+                                beside::Urgency urgency, std::shared_ptr<std::atomic<Decoding>> decoding) {
     return beside::run(
-        [file, bytes = std::move(bytes), size] {
+        [file, bytes = std::move(bytes), size, decoding = std::move(decoding)] {
             std::optional<Image> image = decodeImage(bytes, size);
             if (!image) log::warning("missing or broken picture: %s", file);
+            *decoding = image ? Decoding::Whole : Decoding::Broken;
             if (image) pixelMemory::prepare(image->bytes());
             return std::move(image).value_or(Image());
         },
@@ -77,15 +78,17 @@ TexturePtr decode(const std::string& file, std::string bytes, Size largest) {
     if (!picture) return nullptr;
     const Size size = decodedSize(*picture, largest);
     const bool icon = size.width * size.height < kLargePixels;
-    beside::Job<Image> job =
-        decodeBeside(file, std::move(bytes), size, icon ? beside::Urgency::Urgent : beside::Urgency::Normal);
-    return std::make_shared<Texture>(size, std::move(job.result), icon, job.ticket, *picture);
+    auto decoding = std::make_shared<std::atomic<Decoding>>(Decoding::Under);
+    beside::Job<Image> job = decodeBeside(file, std::move(bytes), size,
+                                          icon ? beside::Urgency::Urgent : beside::Urgency::Normal, decoding);
+    return std::make_shared<Texture>(size, std::move(job.result), icon, job.ticket, *picture,
+                                     std::move(decoding));
 }
 
 TexturePtr load(const std::string& file, Size largest) {
     std::weak_ptr<Texture>& alive = cache().alive[file];
     const TexturePtr held = alive.lock();
-    if (held && isLargeEnough(*held, largest)) return held;
+    if (held && !held->broken() && isLargeEnough(*held, largest)) return held;
     // Never smaller than it is shown elsewhere.
     if (held && largest.width > 0 && largest.height > 0) {
         largest = {std::max(largest.width, held->size().width),
@@ -133,14 +136,16 @@ Texture::Texture(Image image)
       opaque_(image.isOpaque()),
       image_(std::move(image)) {}
 
-Texture::Texture(Size size, std::future<Image> pixels, bool waited, beside::Ticket job, Size picture)
+Texture::Texture(Size size, std::future<Image> pixels, bool waited, beside::Ticket job, Size picture,
+                 std::shared_ptr<const std::atomic<Decoding>> decoding)
     : size_(size),
       pictureSize_(picture.width > 0 && picture.height > 0 ? picture : size),
       id_(nextTextureId()),
       opaque_(false),
       waited_(waited),
       pixels_(std::move(pixels)),
-      job_(job) {}
+      job_(job),
+      decoding_(std::move(decoding)) {}
 
 Texture::~Texture() {
     // A renderer that has gone took its textures with it.
@@ -162,6 +167,7 @@ TexturePtr tryFind(const std::string& name, Size largest) {
     }
     const auto [entry, isNew] = cache().files.try_emplace(name);
     File& file = entry->second;
+    if (file.texture && file.texture->broken()) file.texture = nullptr;  // missing from now on
     if (isNew || (file.texture && !isLargeEnough(*file.texture, largest))) file.texture = load(name, largest);
     file.lastUse = ++cache().uses;
     TexturePtr texture = file.texture;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -14,6 +15,9 @@ struct SDL_Texture;
 
 namespace engine {
 
+/// How the decoding of a picture beside the game has gone.
+enum class Decoding { Under, Whole, Broken };
+
 /// A picture that can be drawn. Its pixels move to the renderer when it is first drawn.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
@@ -22,9 +26,10 @@ public:
     /// are made is held back for a while, see `Renderer::endFrame`; with `waited` it first waits for them
     /// within its time for preparations. `job` is their work beside the game, which such a frame does itself
     /// when no worker has begun it.
-    /// `picture` is the size of the picture that they are decoded from, when they are shrunk.
+    /// `picture` is the size of the picture that they are decoded from, when they are shrunk; `broken` is set
+    /// by the work that decodes them.
     Texture(Size size, std::future<Image> pixels, bool waited = false, beside::Ticket job = 0,
-            Size picture = {});
+            Size picture = {}, std::shared_ptr<const std::atomic<Decoding>> decoding = nullptr);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -35,6 +40,10 @@ public:
     /// the size at which it is shown.
     Size pictureSize() const { return pictureSize_; }
     bool shrunk() const { return pictureSize_ != size_; }
+    /// Whether its pixels are still being decoded beside the game, and whether they proved broken then; a
+    /// broken one draws nothing.
+    bool decoding() const { return decoding_ && *decoding_ == Decoding::Under; }
+    bool broken() const { return decoding_ && *decoding_ == Decoding::Broken; }
 
 private:
     friend class Renderer;
@@ -47,6 +56,7 @@ private:
     Image image_;
     std::future<Image> pixels_;  // valid until they are taken
     beside::Ticket job_ = 0;
+    std::shared_ptr<const std::atomic<Decoding>> decoding_;
     SDL_Texture* uploaded_ = nullptr;
     std::weak_ptr<SDL_Renderer> owner_;
 };

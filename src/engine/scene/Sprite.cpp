@@ -23,17 +23,20 @@ Sprite::Sprite(const std::string& picture) {
 }
 
 void Sprite::setPicture(const std::string& picture) {
+    replaced_ = {};
     show(picture.empty() ? nullptr : textures::find(picture), picture, false);
     setSize(textureSize());
 }
 
 void Sprite::setTexture(const std::string& picture) {
+    replaced_ = {};
     show(picture.empty() ? nullptr : textures::find(picture, shownPixels()), picture, true);
 }
 
 bool Sprite::trySetTexture(const std::string& picture) {
     TexturePtr texture = picture.empty() ? nullptr : textures::tryFind(picture, shownPixels());
     if (!texture) return false;
+    if (texture_ && !texture_->broken()) replaced_ = {texture_, picture_, stretched_};
     show(std::move(texture), picture, true);
     return true;
 }
@@ -69,6 +72,10 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::draw(Renderer& renderer, const Transform& transform) {
     if (!texture_) return;
+    if (replaced_.texture && !texture_->decoding()) {
+        if (texture_->broken()) show(std::move(replaced_.texture), replaced_.picture, replaced_.stretched);
+        replaced_ = {};
+    }
     if (stretched_) {
         textures::setPixelScale(renderer.pixelScale());
         if (texture_->shrunk()) sharpen(transform);

@@ -1,5 +1,7 @@
 #include "engine/graphics/Textures.h"
 
+#include "engine/core/Log.h"
+#include "engine/services/Files.h"
 #include "support/Stage.h"
 #include "support/basics/Pictures.h"
 
@@ -51,6 +53,28 @@ TEST_F(StretchedWindow, APhotoIsDecodedForTheWindowsPixels) {
     const Image shown = render();
     EXPECT_EQ(face->textureSize(), Size(200, 200));
     EXPECT_EQ(shown.at(200, 1080), (Color{255, 0, 0}));
+}
+
+// A file from outside that proves broken only once decoded, as one stored before the check would: the
+// sprite shows again what it showed before, and the file counts as missing from then on.
+TEST_F(Pictures, APictureThatProvesBrokenGivesWayToWhatItReplaced) {
+    const support::TempDir folder;
+    std::string damaged = *files::read(support::plainPicture(folder, "photo.png", 400, 400, 0xFFFF0000));
+    const size_t pixels = damaged.find("IDAT") + 4;
+    std::fill(damaged.begin() + pixels, damaged.begin() + pixels + 20, 'x');
+    const std::string photo = folder.write("photo.png", damaged);
+    const std::string silhouette = support::plainPicture(folder, "silhouette.png", 100, 100, 0xFF00FF00);
+    Layer* const layer = runEmptyScene();
+    Sprite* const face = addSprite(layer, silhouette, {100, 100});
+
+    log::setSink([](log::Level, const std::string&) {});
+    EXPECT_TRUE(face->trySetTexture(photo));
+    render();
+    const Image shown = render();
+    log::setSink({});
+    EXPECT_EQ(face->picture(), silhouette);
+    EXPECT_EQ(shown.at(100, 540), (Color{0, 255, 0}));
+    EXPECT_FALSE(face->trySetTexture(photo));
 }
 
 // What no sprite shows stays decoded, for the screen that comes back, but only within the budget.
