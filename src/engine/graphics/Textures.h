@@ -73,7 +73,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 namespace textures {
 
 /// What the pictures that no sprite shows may take in memory, for a screen that is entered again.
-inline constexpr size_t kKeptBytes = 24 << 20;
+inline constexpr size_t kKeptBytes = 8 << 20;
 
 /// The picture of the loaded frame `name`, else of the file `name` (absolute, or among the assets).
 /// A missing or broken one gives null and is logged once; a large one whose pixels prove damaged only once
