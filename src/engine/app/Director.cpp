@@ -5,8 +5,8 @@
 #include <cassert>
 
 #include "engine/core/Scheduler.h"
-#include "engine/graphics/Beside.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Workers.h"
 
 namespace engine {
 namespace {
@@ -32,7 +32,7 @@ Director::Director(Renderer& renderer) : renderer_(renderer) {
 Director::~Director() {
     dropScenes();
     // The pictures and texts still being made use what the game is about to take down.
-    beside::finish();
+    workers::finish();
     textures::clear();
     theDirector = nullptr;
 }

@@ -27,7 +27,7 @@ constexpr std::chrono::microseconds kShortestFrame{16'300};
 constexpr int kStillFramesBeforeRest = 60;
 constexpr std::chrono::microseconds kRestingFrame{100'000};
 constexpr int kBackgroundPollMillis = 200;
-// Pictures and texts are made beside the game and freed on the main thread, so the C library keeps much
+// Pictures and texts are made by the workers and freed on the main thread, so the C library keeps much
 // freed memory in pieces that it does not give back by itself: it is given back this often.
 constexpr std::chrono::seconds kGiveBackMemoryEvery{10};
 constexpr double kLongestStepSeconds = 5;

@@ -7,8 +7,8 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
-#include "engine/graphics/Beside.h"
 #include "engine/graphics/PixelMemory.h"
+#include "engine/graphics/Workers.h"
 #include "engine/services/Files.h"
 
 namespace engine {
@@ -38,8 +38,8 @@ TexturePtr decodeNow(const std::string& bytes) {
     return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
 }
 
-beside::Job<Image> decodeBeside(const std::string& file, std::string bytes, beside::Urgency urgency) {
-    return beside::run(
+workers::Job<Image> decodeByWorkers(const std::string& file, std::string bytes, workers::Urgency urgency) {
+    return workers::run(
         [file, bytes = std::move(bytes)] {
             std::optional<Image> image = decodeImage(bytes);
             if (!image) log::warning("missing or broken picture: %s", file);
@@ -59,9 +59,9 @@ TexturePtr decode(const std::string& file, std::string bytes) {
     const std::optional<Size> size = pictureSize(bytes);
     if (!size) return decodeNow(bytes);
     const bool icon = size->width * size->height < kLargePixels;
-    beside::Job<Image> job =
-        decodeBeside(file, std::move(bytes), icon ? beside::Urgency::Urgent : beside::Urgency::Normal);
-    return std::make_shared<Texture>(*size, std::move(job.result), icon, job.ticket);
+    workers::Job<Image> job =
+        decodeByWorkers(file, std::move(bytes), icon ? workers::Urgency::Urgent : workers::Urgency::Normal);
+    return std::make_shared<Texture>(*size, std::move(job.result), icon, job.id);
 }
 
 TexturePtr load(const std::string& file) {
@@ -89,7 +89,7 @@ Texture::Texture(Image image)
       opaque_(image.isOpaque()),
       image_(std::move(image)) {}
 
-Texture::Texture(Size size, std::future<Image> pixels, bool waited, beside::Ticket job)
+Texture::Texture(Size size, std::future<Image> pixels, bool waited, workers::JobId job)
     : size_(size),
       id_(nextTextureId()),
       opaque_(false),

@@ -258,7 +258,7 @@ TEST(PictureStructure, AWholePictureIsToldWithoutDecodingIt) {
     EXPECT_FALSE(isWholePicture(*files::read(support::plainPicture(folder, "huge.png", 5000, 1))));
 }
 
-TEST_F(Pictures, ALargeFileIsDecodedBesideTheGameAndADamagedOneDrawsNothing) {
+TEST_F(Pictures, ALargeFileIsDecodedByTheWorkersAndADamagedOneDrawsNothing) {
     const support::TempDir folder;
     const std::string large = support::plainPicture(folder, "large.png", 400, 400, 0xFFFF0000);
     std::string damaged = *files::read(large);
@@ -323,7 +323,7 @@ TEST_F(Pictures, AFrameHeldBackForLongWaitsForNoWorker) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     busy.release();
-    beside::finish();
+    workers::finish();
     EXPECT_TRUE(frame(*picture));
     EXPECT_EQ(renderer.readPixels().at(300, 639 - 300), (Color{255, 0, 0}));
 }
@@ -362,7 +362,7 @@ struct LargeWindow : support::Stage {
     LargeWindow() : Stage({1920, 1280}) {}
 };
 
-// A long text is rasterised beside the game, and comes out as a short one done at once would.
+// A long text is rasterised by the workers, and comes out as a short one done at once would.
 TEST_F(LargeWindow, TextIsRasterisedAtTheRealScale) {
     std::string page;
     for (int line = 0; line < 6; ++line)
@@ -384,7 +384,7 @@ TEST_F(LargeWindow, TextIsRasterisedAtTheRealScale) {
     }
 }
 
-// A caption drawn for the first time may be made beside the game while its frame waits; once on show, a
+// A caption drawn for the first time may be made by the workers while its frame waits; once on show, a
 // text that changes, as a clock's or a score's does, is shown in the very next frame.
 TEST_F(Pictures, AChangedTextIsShownInTheNextFrame) {
     Layer* const layer = runEmptyScene();

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/graphics/Beside.h"
+#include "engine/graphics/Workers.h"
 #include "support/BusyWorkers.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(Beside, UrgentWorkGoesFirstAndTheRestInTheOrderGiven) {
+TEST(Workers, UrgentWorkGoesFirstAndTheRestInTheOrderGiven) {
     support::BusyWorkers busy;
     std::mutex lock;
     std::vector<int> done;
@@ -25,52 +25,52 @@ TEST(Beside, UrgentWorkGoesFirstAndTheRestInTheOrderGiven) {
             return number * 10;
         };
     };
-    beside::run(work(1));
-    beside::Job<int> second = beside::run(work(2));
-    beside::run(work(3), beside::Urgency::Urgent);
-    beside::run(work(4), beside::Urgency::Urgent);
-    beside::Job<int> last = beside::run(work(5), beside::Urgency::Urgent);
-    beside::Job<int> hurried = beside::run(work(6));
-    beside::hurry(hurried.ticket);
-    beside::hurry(last.ticket);
-    EXPECT_EQ(done, (std::vector{6, 5})) << "what is hurried is done at once, by the caller";
-    EXPECT_EQ(hurried.result.get(), 60);
+    workers::run(work(1));
+    workers::Job<int> second = workers::run(work(2));
+    workers::run(work(3), workers::Urgency::Urgent);
+    workers::run(work(4), workers::Urgency::Urgent);
+    workers::Job<int> last = workers::run(work(5), workers::Urgency::Urgent);
+    workers::Job<int> madeHere = workers::run(work(6));
+    workers::runHereUnlessBegun(madeHere.id);
+    workers::runHereUnlessBegun(last.id);
+    EXPECT_EQ(done, (std::vector{6, 5})) << "what is madeHere is done at once, by the caller";
+    EXPECT_EQ(madeHere.result.get(), 60);
     busy.release();
-    beside::finish();
+    workers::finish();
     EXPECT_EQ(done, (std::vector{6, 5, 3, 4, 1, 2}));
     EXPECT_EQ(second.result.get(), 20);
-    EXPECT_TRUE(beside::run([] { return beside::onWorkerThread(); }).result.get());
-    EXPECT_FALSE(beside::onWorkerThread());
+    EXPECT_TRUE(workers::run([] { return workers::onWorkerThread(); }).result.get());
+    EXPECT_FALSE(workers::onWorkerThread());
 }
 
-// Hurrying what a worker has begun, or what is done, leaves it to the worker.
-TEST(Beside, WhatAWorkerHasBegunIsNotDoneTwice) {
+// Asking for work here that a worker has begun, or that is done, leaves it to the worker.
+TEST(Workers, WhatAWorkerHasBegunIsNotDoneTwice) {
     std::promise<void> begun;
     std::promise<void> released;
     std::atomic<int> runs = 0;
-    beside::Job<void> job = beside::run([&] {
+    workers::Job<void> job = workers::run([&] {
         ++runs;
         begun.set_value();
         released.get_future().wait();
     });
     begun.get_future().wait();
-    beside::hurry(job.ticket);
+    workers::runHereUnlessBegun(job.id);
     released.set_value();
     job.result.get();
-    beside::hurry(job.ticket);
-    beside::hurry(0);
+    workers::runHereUnlessBegun(job.id);
+    workers::runHereUnlessBegun(0);
     EXPECT_EQ(runs, 1);
 }
 
 // Closing a screen drops the futures of its pictures; that must not wait for them to be made.
-TEST(Beside, ADroppedFutureDoesNotWaitAndFinishingDoes) {
+TEST(Workers, ADroppedFutureDoesNotWaitAndFinishingDoes) {
     const support::BusyWorkers busy(300ms);
     bool made = false;
     const auto started = std::chrono::steady_clock::now();
-    beside::run([&made] { made = true; });
+    workers::run([&made] { made = true; });
     EXPECT_LT(std::chrono::steady_clock::now() - started, 200ms);
     EXPECT_FALSE(made);
-    beside::finish();
+    workers::finish();
     EXPECT_TRUE(made);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/Beside.h"
+#include "engine/graphics/Workers.h"
 
 #include <SDL.h>
 
@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace engine::beside {
+namespace engine::workers {
 namespace {
 
 class Workers {
@@ -27,12 +27,12 @@ public:
         for (std::thread& thread : threads_) thread.join();
     }
 
-    Ticket post(std::packaged_task<void()> task, Urgency urgency) {
-        Ticket ticket = 0;
+    JobId post(std::packaged_task<void()> task, Urgency urgency) {
+        JobId id = 0;
         {
             const std::lock_guard held(lock_);
-            ticket = ++lastTicket_;
-            Entry entry{ticket, std::move(task)};
+            id = ++lastJob_;
+            Entry entry{id, std::move(task)};
             if (urgency == Urgency::Urgent) {
                 queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(urgent_), std::move(entry));
                 ++urgent_;
@@ -41,12 +41,12 @@ public:
             }
         }
         wake_.notify_one();
-        return ticket;
+        return id;
     }
 
-    void hurry(Ticket ticket) {
+    void runHereUnlessBegun(JobId id) {
         std::unique_lock held(lock_);
-        const auto found = std::ranges::find(queue_, ticket, &Entry::ticket);
+        const auto found = std::ranges::find(queue_, id, &Entry::id);
         if (found == queue_.end()) return;
         if (static_cast<size_t>(found - queue_.begin()) < urgent_) --urgent_;
         std::packaged_task<void()> task = std::move(found->task);
@@ -92,7 +92,7 @@ private:
     }
 
     struct Entry {
-        Ticket ticket;
+        JobId id;
         std::packaged_task<void()> task;
     };
 
@@ -100,7 +100,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Entry> queue_;
-    Ticket lastTicket_ = 0;
+    JobId lastJob_ = 0;
     size_t urgent_ = 0;  // the first this many in the queue
     int running_ = 0;
     bool stopping_ = false;
@@ -114,12 +114,12 @@ Workers& workers() {
 
 }  // namespace
 
-Ticket post(std::packaged_task<void()> task, Urgency urgency) {
+JobId post(std::packaged_task<void()> task, Urgency urgency) {
     return workers().post(std::move(task), urgency);
 }
 
-void hurry(Ticket ticket) {
-    if (ticket != 0) workers().hurry(ticket);
+void runHereUnlessBegun(JobId id) {
+    if (id != 0) workers().runHereUnlessBegun(id);
 }
 
 bool onWorkerThread() {
@@ -130,4 +130,4 @@ void finish() {
     workers().finish();
 }
 
-}  // namespace engine::beside
+}  // namespace engine::workers
