@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     settings() = options.settings;
     engine::log::setVerbose(options.verbose);
 
-    const auto window = engine::Window::open("炸金花 Jin Hua", kDesignWidth, kDesignHeight);
+    const auto window = engine::Window::open("炸金花 Jin Hua", kDesignWidth, kDesignHeight, options.dataDir);
     if (!window) return EXIT_FAILURE;
     if (const auto icon = engine::decodeImage(engine::files::read("desktop/icon.png").value_or(""))) {
         window->setIcon(*icon);

@@ -87,8 +87,17 @@ public:
             const double seconds = secondsSinceLastFrame();
             if (!director().isAnimating()) continue;
             director().update(static_cast<float>(seconds));
-            // An unchanged picture is neither drawn nor shown again.
+            // An unchanged picture is neither drawn nor shown again. Before the first, there is nothing on
+            // show that could stay while pictures are made: that frame waits for them, and makes itself
+            // those that no worker has begun.
+            Renderer& renderer = director().renderer();
+            const bool first = !shownOnce_;
+            if (first) renderer.setHoldingBack(false);
             const bool drawn = director().draw();
+            if (first) {
+                renderer.setHoldingBack(true);
+                shownOnce_ = drawn;
+            }
             if (drawn) window_.renderer().present();
             followKeyboardFocus();
             const bool still = !drawn && !director().renderer().heldBack() && !std::exchange(handled_, false);
@@ -214,6 +223,7 @@ private:
     Window& window_;
     int64_t lastFrame_ = clock::micros();
     bool inBackground_ = false;
+    bool shownOnce_ = false;
     const void* lastFocused_ = nullptr;
     bool handled_ = false;  // input or news of the window since the last frame
     int stillFrames_ = 0;   // frames in a row that changed nothing on screen
