@@ -20,19 +20,21 @@ Director& director() {
     return *theDirector;
 }
 
-Director::Director(Renderer& renderer) : renderer_(renderer) {
+Director::Director(Renderer& renderer) : renderer_(renderer), workers_(std::make_unique<WorkerPool>()) {
     theDirector = this;
 #ifdef M_ARENA_MAX
     // Otherwise each thread that decodes a picture gets a heap of its own, where megabytes lie idle. One
     // heap for all costs the main thread a wait now and then, while a decoding thread allocates.
     mallopt(M_ARENA_MAX, 1);
 #endif
+    workers::serve(workers_.get());
 }
 
 Director::~Director() {
     dropScenes();
-    // The pictures and texts still being made use what the game is about to take down.
-    workers::finish();
+    // The pictures and texts still being made use the fonts and the renderer, which go after the director.
+    workers_->stop();
+    if (workers::inService() == workers_.get()) workers::serve(nullptr);
     textures::clear();
     theDirector = nullptr;
 }

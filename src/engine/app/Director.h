@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/app/TouchDispatcher.h"
 #include "engine/app/Transition.h"
 #include "engine/scene/Layer.h"
@@ -7,8 +9,11 @@
 
 namespace engine {
 
+class WorkerPool;
+
 /// Runs one scene at a time: steps it, draws it and leads input to it. There is one, made by whoever owns
-/// the window. The frame loop drives it in the game; a test drives it by hand.
+/// the window, after the window and before the game. The frame loop drives it in the game; a test drives it
+/// by hand. It owns the workers, and stops them before the pictures, the fonts and the window go.
 class Director {
 public:
     explicit Director(Renderer& renderer);
@@ -83,6 +88,7 @@ private:
     const std::vector<Node*>& busyNodes();
 
     Renderer& renderer_;
+    std::unique_ptr<WorkerPool> workers_;
     Size designSize_{960, 640};
     Ref<Scene> running_;
     std::vector<Ref<Scene>> waiting_;

@@ -1,5 +1,10 @@
+#include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 
+#include "engine/graphics/Text.h"
+#include "engine/graphics/Workers.h"
 #include "support/Stage.h"
 
 namespace engine {
@@ -111,6 +116,28 @@ TEST_F(Directing, PoppingReturnsToTheWaitingSceneAndThenEnds) {
     EXPECT_EQ(tapped(), "first first-up ");
     director().popScene();
     EXPECT_TRUE(director().hasEnded());
+}
+
+// The workers finish what they were given and stop with the director that owns them, before the fonts and
+// the window that their work uses go.
+std::atomic<bool> workerEnded = false;
+struct EndOfThread {
+    ~EndOfThread() { workerEnded = true; }
+};
+
+TEST_F(Directing, TheWorkersStopWithTheirDirector) {
+    std::atomic<bool> rasterised = false;
+    workers::run([&rasterised] {
+        thread_local const EndOfThread watch;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const TextLayout layout = fitText("一段由工作线程排出的文字", regular(20), {});
+        rasterised = rasteriseText(layout, {1, 1}).width > 0;
+    });
+    restartDirector();
+    EXPECT_TRUE(rasterised);
+    EXPECT_TRUE(workerEnded) << "the thread that did it has ended";
+    EXPECT_TRUE(workers::run([] { return workers::onWorkerThread(); }).result.get())
+        << "the next director has workers of its own";
 }
 
 // The old scene is red and the new one blue. Each case gives, for one moment, what is seen near the left,

@@ -14,7 +14,25 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(Workers, UrgentWorkGoesFirstAndTheRestInTheOrderGiven) {
+/// A pool in service, as the director's is in the game.
+template <unsigned kThreads>
+class PoolInService : public testing::Test {
+protected:
+    PoolInService() { workers::serve(&pool_); }
+    ~PoolInService() override {
+        pool_.stop();
+        workers::serve(nullptr);
+    }
+
+private:
+    WorkerPool pool_{kThreads};
+};
+
+using Workers = PoolInService<workers::kWorkers>;
+// Does one thing at a time, in an order that a test can tell.
+using OneWorker = PoolInService<1>;
+
+TEST_F(Workers, UrgentWorkGoesFirstAndTheRestInTheOrderGiven) {
     support::BusyWorkers busy;
     std::mutex lock;
     std::vector<int> done;
@@ -44,7 +62,7 @@ TEST(Workers, UrgentWorkGoesFirstAndTheRestInTheOrderGiven) {
 }
 
 // Asking for work here that a worker has begun, or that is done, leaves it to the worker.
-TEST(Workers, WhatAWorkerHasBegunIsNotDoneTwice) {
+TEST_F(Workers, WhatAWorkerHasBegunIsNotDoneTwice) {
     std::promise<void> begun;
     std::promise<void> released;
     std::atomic<int> runs = 0;
@@ -63,7 +81,7 @@ TEST(Workers, WhatAWorkerHasBegunIsNotDoneTwice) {
 }
 
 // Closing a screen drops the futures of its pictures; that must not wait for them to be made.
-TEST(Workers, ADroppedFutureDoesNotWaitAndFinishingDoes) {
+TEST_F(Workers, ADroppedFutureDoesNotWaitAndFinishingDoes) {
     const support::BusyWorkers busy(300ms);
     bool made = false;
     const auto started = std::chrono::steady_clock::now();
@@ -72,6 +90,44 @@ TEST(Workers, ADroppedFutureDoesNotWaitAndFinishingDoes) {
     EXPECT_FALSE(made);
     workers::finish();
     EXPECT_TRUE(made);
+}
+
+// Work that nobody waits for any more is not done, unless a worker has begun it; the rest keeps its order.
+TEST_F(OneWorker, DroppedWorkIsNotDoneUnlessAWorkerHasBegunIt) {
+    std::promise<void> begun;
+    std::promise<void> released;
+    std::vector<int> done;
+    workers::Job<void> running = workers::run([&] {
+        done.push_back(0);
+        begun.set_value();
+        released.get_future().wait();
+    });
+    begun.get_future().wait();
+
+    std::vector<workers::JobId> given;
+    for (int number = 1; number <= 4; ++number) {
+        const workers::Urgency urgency = number == 2 ? workers::Urgency::Urgent : workers::Urgency::Normal;
+        given.push_back(workers::run([&done, number] { done.push_back(number); }, urgency).id);
+    }
+    workers::drop(given[1]);
+    workers::drop(given[3]);
+    workers::drop(running.id);
+    workers::run([&done] { done.push_back(5); }, workers::Urgency::Urgent);
+    released.set_value();
+    workers::finish();
+    EXPECT_EQ(done, (std::vector{0, 5, 1, 3})) << "dropped urgent work leaves the next urgent work first";
+}
+
+// The pool outside service, once stopped or before there is one, leaves the work to whoever gives it.
+TEST(WorkersOutOfService, WorkIsDoneAtOnceByTheCaller) {
+    ASSERT_EQ(workers::inService(), nullptr);
+    EXPECT_FALSE(workers::run([] { return workers::onWorkerThread(); }).result.get());
+
+    WorkerPool pool;
+    pool.stop();
+    bool done = false;
+    EXPECT_EQ(pool.post(std::packaged_task<void()>([&done] { done = true; }), workers::Urgency::Normal), 0u);
+    EXPECT_TRUE(done);
 }
 
 }  // namespace
