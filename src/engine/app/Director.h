@@ -59,6 +59,10 @@ public:
 
     // ---- Input, in design points ----
 
+    // While a frame is held back, what the scene holds is not yet what the player sees: a touch that begins
+    // then, and the back key, wait with the frame, and reach the scene once it is on show, with all that
+    // came after them in the order given. A touch that began on what is shown goes on at once. A frame that
+    // is not drawn again before the next update holds nothing back.
     void touchBegan(Vec2 point);
     void touchMoved(Vec2 point);
     void touchEnded(Vec2 point);
@@ -76,7 +80,15 @@ private:
         bool putOff = false;         // its beginning was left to a later frame once
     };
 
+    struct HeldInput {
+        enum class Kind { Began, Moved, Ended, BackKey } kind;
+        Vec2 point;
+    };
+
     bool takesInput() const { return running_ && animating_ && !isSwitching(); }
+    /// Keeps `input` for the first frame on show, when a frame is held back or input already waits.
+    bool heldWithTheFrame(const HeldInput& input, bool beginsHere);
+    void deliverHeldInput();
     void beginSwitch();
     void finishSwitch();
     void drawScene(const Transform& screen);
@@ -96,6 +108,9 @@ private:
     std::optional<Switch> switch_;
     const Scene* shownScene_ = nullptr;  // what the last frame drawn showed alone; never one that went
     TouchDispatcher touches_;
+    std::vector<HeldInput> heldInput_;
+    bool frameHeldBack_ = false;  // the last frame drawn was held back
+    bool drawnSinceUpdate_ = false;
     Ref<Node> cover_;
     std::vector<Node*> busy_;
     const Scene* busyScene_ = nullptr;

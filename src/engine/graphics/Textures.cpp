@@ -98,6 +98,9 @@ Texture::Texture(Size size, std::future<Image> pixels, bool waited, workers::Job
       job_(job) {}
 
 Texture::~Texture() {
+    // Nobody waits for pixels not yet taken any more: work that no worker has begun is dropped, so that the
+    // pictures of a panel that closed do not hold up those of the next.
+    if (pixels_.valid()) workers::drop(job_);
     // A renderer that has gone took its textures with it.
     if (!owner_.expired()) SDL_DestroyTexture(uploaded_);
 }

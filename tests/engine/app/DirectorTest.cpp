@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -116,6 +117,55 @@ TEST_F(Directing, PoppingReturnsToTheWaitingSceneAndThenEnds) {
     EXPECT_EQ(tapped(), "first first-up ");
     director().popScene();
     EXPECT_TRUE(director().hasEnded());
+}
+
+/// Draws a picture whose pixels another thread may still be making.
+class Pending : public Node {
+public:
+    explicit Pending(Texture& texture) : texture_(texture) {}
+
+protected:
+    void draw(Renderer& renderer, const Transform& transform) override {
+        renderer.drawTexture(transform, texture_, texture_.whole(), {{}, texture_.size()});
+    }
+
+private:
+    Texture& texture_;
+};
+
+// A panel whose pictures are still being made is not on show: a touch that begins meanwhile, and the back
+// key, wait with the frame and reach the panel once the player sees it. A touch begun on what was on show
+// ends at once.
+TEST_F(Directing, InputDuringAHeldBackFrameWaitsUntilItsFrameIsShown) {
+    Layer* const layer = runEmptyScene();
+    const Ref<Listener> lobby = listener("lobby");
+    lobby->enableBackKey();
+    layer->add(lobby);
+    director().draw();
+    press({5, 5});
+
+    std::promise<Image> pixels;
+    Texture picture({20, 20}, pixels.get_future());
+    const Ref<Listener> panel = listener("panel", 0);
+    panel->enableBackKey();
+    panel->add(make<Pending>(picture));
+    layer->add(panel);
+    EXPECT_EQ(hearing([this] {
+                  EXPECT_FALSE(director().draw());
+                  director().touchEnded({5, 5});
+                  director().touchBegan({5, 5});
+                  director().touchMoved({8, 8});
+                  director().touchEnded({8, 8});
+                  director().keyPressed(Key::Back);
+                  frame();
+                  EXPECT_FALSE(director().draw());
+              }),
+              "lobby-up ");
+    ASSERT_TRUE(director().renderer().heldBack());
+
+    pixels.set_value(Image(20, 20, 0xFFFF0000));
+    EXPECT_EQ(hearing([this] { EXPECT_TRUE(director().draw()); }), "panel panel-up lobby-back panel-back ");
+    EXPECT_EQ(tapped(), "panel panel-up ") << "once on show, input goes straight on";
 }
 
 // The workers finish what they were given and stop with the director that owns them, before the fonts and

@@ -277,6 +277,28 @@ TEST_F(Pictures, ALargeFileIsDecodedByTheWorkersAndADamagedOneDrawsNothing) {
     EXPECT_EQ(shown.at(700, 440), kBlack);
 }
 
+// The pictures of a panel that closed before the workers came to them are not decoded: the next panel's
+// need not wait behind them. A damaged picture says in the log when it is decoded.
+TEST_F(Pictures, APictureThatNobodyHoldsAnyMoreIsNotDecoded) {
+    const support::TempDir folder;
+    std::string damaged = *files::read(support::plainPicture(folder, "large.png", 400, 400));
+    const size_t pixels = damaged.find("IDAT") + 4;
+    std::fill(damaged.begin() + pixels, damaged.begin() + pixels + 20, 'x');
+    folder.write("closed.png", damaged);
+    folder.write("opened.png", damaged);
+
+    const support::LogCapture log;
+    support::BusyWorkers busy;
+    TexturePtr closed = textures::tryFind(folder.path("closed.png"));
+    const TexturePtr opened = textures::tryFind(folder.path("opened.png"));
+    closed.reset();
+    textures::dropUnused();
+    busy.release();
+    workers::finish();
+    EXPECT_TRUE(log.contains("opened.png"));
+    EXPECT_FALSE(log.contains("closed.png"));
+}
+
 // A frame that may no longer be held back waits for its pictures, and decodes itself one that no worker has
 // begun, as on a machine too busy to let them run.
 TEST_F(Pictures, AFrameThatMustWaitMakesWhatNoWorkerHasBegun) {
