@@ -66,6 +66,8 @@ public:
     void touchBegan(Vec2 point);
     void touchMoved(Vec2 point);
     void touchEnded(Vec2 point);
+    /// Whether the last frame drawn was held back, so that a touch that begins now waits for the next.
+    bool isFrameHeldBack() const { return frameHeldBack_; }
     /// Goes to the edit box that has the keyboard; without one only the back key means anything.
     void keyPressed(Key key);
 
