@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "app/launch/Launch.h"
 #include "engine/app/Director.h"
+#include "engine/app/MemoryPolicy.h"
 #include "engine/app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     using namespace jinhua;
+    engine::setMemoryPolicy();
 
     const launch::Options options = launch::parse({"jinhua", "Jin Hua, the three-card game."}, argc, argv);
     if (options.exitStatus) return *options.exitStatus;

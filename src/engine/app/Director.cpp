@@ -1,7 +1,5 @@
 #include "engine/app/Director.h"
 
-#include <malloc.h>
-
 #include <cassert>
 
 #include "engine/core/Scheduler.h"
@@ -22,11 +20,6 @@ Director& director() {
 
 Director::Director(Renderer& renderer) : renderer_(renderer), workers_(std::make_unique<WorkerPool>()) {
     theDirector = this;
-#ifdef M_ARENA_MAX
-    // Otherwise each thread that decodes a picture gets a heap of its own, where megabytes lie idle. One
-    // heap for all costs the main thread a wait now and then, while a decoding thread allocates.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     workers::serve(workers_.get());
 }
 
