@@ -7,6 +7,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/graphics/Workers.h"
 #include "support/Stage.h"
+#include "support/basics/Pictures.h"
 
 namespace engine {
 namespace {
@@ -119,20 +120,6 @@ TEST_F(Directing, PoppingReturnsToTheWaitingSceneAndThenEnds) {
     EXPECT_TRUE(director().hasEnded());
 }
 
-/// Draws a picture whose pixels another thread may still be making.
-class Pending : public Node {
-public:
-    explicit Pending(Texture& texture) : texture_(texture) {}
-
-protected:
-    void draw(Renderer& renderer, const Transform& transform) override {
-        renderer.drawTexture(transform, texture_, texture_.whole(), {{}, texture_.size()});
-    }
-
-private:
-    Texture& texture_;
-};
-
 // A panel whose pictures are still being made is not on show: a touch that begins meanwhile, and the back
 // key, wait with the frame and reach the panel once the player sees it. A touch begun on what was on show
 // ends at once.
@@ -148,7 +135,7 @@ TEST_F(Directing, InputDuringAHeldBackFrameWaitsUntilItsFrameIsShown) {
     Texture picture({20, 20}, pixels.get_future());
     const Ref<Listener> panel = listener("panel", 0);
     panel->enableBackKey();
-    panel->add(make<Pending>(picture));
+    panel->add(make<support::DrawnTexture>(picture));
     layer->add(panel);
     EXPECT_EQ(hearing([this] {
                   EXPECT_FALSE(director().draw());

@@ -561,27 +561,13 @@ TEST_P(DrawingByParts, ManySmallChangesAreDrawnWhereTheyAre) {
     EXPECT_LT(frame(4), 0.1);
 }
 
-// Draws a picture that another thread may still be making.
-class Pending : public Node {
-public:
-    explicit Pending(Texture& texture) : texture_(texture) {}
-
-protected:
-    void draw(Renderer& renderer, const Transform& transform) override {
-        renderer.drawTexture(transform, texture_, texture_.whole(), {{}, texture_.size()});
-    }
-
-private:
-    Texture& texture_;
-};
-
 // A scene that goes before it was ever shown is drawn for its transition: a picture of it that is still being
 // made holds that frame back, rather than stopping the game until it is made.
 TEST_F(Pictures, ATransitionFromASceneNeverShownDoesNotWaitForItsPictures) {
     std::promise<Image> decoded;
     Texture pending({20, 20}, decoded.get_future());
     std::thread late = deliverLater(decoded, std::chrono::milliseconds(500), Image(20, 20, 0xFFFF0000));
-    runEmptyScene()->add(make<Pending>(pending), 0, kNoTag);
+    runEmptyScene()->add(make<support::DrawnTexture>(pending), 0, kNoTag);
     director().replaceScene(Scene::holding(Layer::create()), Transition::Fade, 0.5f);
     frame();
     const auto began = std::chrono::steady_clock::now();
