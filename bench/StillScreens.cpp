@@ -2,7 +2,7 @@
 // it draws again per frame, on three screens where nothing but clocks and tickers moves.
 
 #include "Measure.h"
-#include "engine/graphics/Beside.h"
+#include "engine/graphics/Workers.h"
 #include "screens/lobby/GameSet.h"
 #include "screens/lobby/LobbyLayer.h"
 #include "support/game/TableGame.h"
@@ -23,7 +23,7 @@ protected:
         // Whatever was still fading in, being answered or being decoded has come to rest. Game time runs
         // here many times faster than on a clock, so the pictures of the screen may not be made by then.
         wait(2);
-        beside::finish();
+        workers::finish();
         director().draw();
         watching_ = true;
         const bool cpuTime = std::exchange(Stopwatch::useCpuTime, true);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Measure.h"
+#include "engine/app/MemoryPolicy.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::setMemoryPolicy();
     testing::InitGoogleTest(&argc, argv);
     bench::Stopwatch::useCpuTime = argc == 2 && argv[1] == std::string_view("--cpu-time");
     if (argc > 1 && !bench::Stopwatch::useCpuTime) {

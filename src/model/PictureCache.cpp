@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
-#include "engine/graphics/Beside.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Workers.h"
 #include "engine/services/Files.h"
 #include "engine/services/Http.h"
 
@@ -45,8 +45,8 @@ void savePicture(std::string path, std::string bytes, engine::Ref<engine::Object
     const uint64_t number = ++count;
     waiting().emplace(number, Waiting{std::move(keeper), std::move(saved)});
     // Counts as a download still under way until its answer is on the main thread's queue.
-    engine::beside::run([number, path = std::move(path), bytes = std::move(bytes),
-                         underWay = std::make_unique<engine::http::InFlight>()] {
+    engine::workers::run([number, path = std::move(path), bytes = std::move(bytes),
+                          underWay = std::make_unique<engine::http::InFlight>()] {
         // The file is written whole or not at all, so the main thread reads either picture.
         const bool stored = engine::isWholePicture(bytes) && engine::files::write(path, bytes);
         engine::runOnMainThread([number, path, stored] { finish(number, path, stored); });

@@ -1,5 +1,5 @@
 #include "engine/core/Notifications.h"
-#include "engine/graphics/Beside.h"
+#include "engine/graphics/Workers.h"
 #include "engine/services/Cipher.h"
 #include "engine/services/TinyServer.h"
 #include "model/ModelFixture.h"
@@ -29,7 +29,7 @@ protected:
     void answer(std::string_view urlPart, const std::string& body) {
         ASSERT_TRUE(http.answer(urlPart, body)) << urlPart;
         engine::runScheduler(0);
-        engine::beside::finish();
+        engine::workers::finish();
         engine::runScheduler(0);
     }
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/graphics/Beside.h"
+#include "engine/graphics/Workers.h"
 
 namespace support {
 
@@ -17,14 +17,14 @@ class BusyWorkers {
 public:
     explicit BusyWorkers(std::chrono::milliseconds atMost = std::chrono::seconds(2)) {
         std::vector<std::future<void>> started;
-        for (unsigned i = 0; i < engine::beside::kWorkers; ++i) {
+        for (unsigned i = 0; i < engine::workers::kWorkers; ++i) {
             auto begun = std::make_shared<std::promise<void>>();
             started.push_back(begun->get_future());
             const auto occupy = [begun, waiting = until_] {
                 begun->set_value();
                 waiting.wait();
             };
-            busy_.push_back(engine::beside::run(occupy).result);
+            busy_.push_back(engine::workers::run(occupy).result);
         }
         for (auto& one : started) one.wait();
         watchdog_ = std::thread([this, atMost] {

@@ -1,6 +1,7 @@
 #include "support/Stage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -104,6 +105,10 @@ bool Stage::waitUntil(const std::function<bool()>& condition, float mostSeconds)
 }
 
 void Stage::press(Vec2 point) {
+    // A player taps what is on show: while the frame that shows it is held back for its pictures, the
+    // game goes on, for as long as a real minute.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (director().isFrameHeldBack() && std::chrono::steady_clock::now() < limit) frame();
     director().touchBegan(point);
     frame();
 }

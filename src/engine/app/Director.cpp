@@ -1,12 +1,10 @@
 #include "engine/app/Director.h"
 
-#include <malloc.h>
-
 #include <cassert>
 
 #include "engine/core/Scheduler.h"
-#include "engine/graphics/Beside.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Workers.h"
 
 namespace engine {
 namespace {
@@ -20,24 +18,22 @@ Director& director() {
     return *theDirector;
 }
 
-Director::Director(Renderer& renderer) : renderer_(renderer) {
+Director::Director(Renderer& renderer) : renderer_(renderer), workers_(std::make_unique<WorkerPool>()) {
     theDirector = this;
-#ifdef M_ARENA_MAX
-    // Otherwise each thread that decodes a picture gets a heap of its own, where megabytes lie idle. One
-    // heap for all costs the main thread a wait now and then, while a decoding thread allocates.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    workers::serve(workers_.get());
 }
 
 Director::~Director() {
     dropScenes();
-    // The pictures and texts still being made use what the game is about to take down.
-    beside::finish();
+    // The pictures and texts still being made use the fonts and the renderer, which go after the director.
+    workers_->stop();
+    if (workers::inService() == workers_.get()) workers::serve(nullptr);
     textures::clear();
     theDirector = nullptr;
 }
 
 void Director::dropScenes() {
+    heldInput_.clear();
     touches_.cancel();
     cover_ = nullptr;
     if (running_) waiting_.push_back(std::exchange(running_, nullptr));
@@ -88,6 +84,10 @@ void Director::finishSwitch() {
 }
 
 void Director::update(float seconds) {
+    if (!std::exchange(drawnSinceUpdate_, false)) {
+        frameHeldBack_ = false;
+        deliverHeldInput();
+    }
     renderer_.frameStarts();
     runScheduler(seconds);
     if (running_) {
@@ -126,7 +126,12 @@ bool Director::draw() {
     // A transition moves every pixel.
     if (switch_) renderer_.redrawAll();
     const bool drawn = renderer_.endFrame();
-    if (!renderer_.heldBack()) shownScene_ = switch_ ? nullptr : running_.get();
+    drawnSinceUpdate_ = true;
+    frameHeldBack_ = renderer_.heldBack();
+    if (!frameHeldBack_) {
+        shownScene_ = switch_ ? nullptr : running_.get();
+        deliverHeldInput();
+    }
     return drawn;
 }
 
@@ -176,28 +181,55 @@ void Director::drawUncovered(const Transform& screen) {
 }
 
 void Director::stopAnimation() {
+    heldInput_.clear();
     touches_.cancel();
     animating_ = false;
 }
 
+bool Director::heldWithTheFrame(const HeldInput& input, bool beginsHere) {
+    using enum HeldInput::Kind;
+    if (heldInput_.empty() && !(beginsHere && frameHeldBack_)) return false;
+    // Of the moves that wait, the last says all.
+    if (input.kind == Moved && !heldInput_.empty() && heldInput_.back().kind == Moved) {
+        heldInput_.back() = input;
+    } else {
+        heldInput_.push_back(input);
+    }
+    return true;
+}
+
+void Director::deliverHeldInput() {
+    using enum HeldInput::Kind;
+    for (const HeldInput& input : std::exchange(heldInput_, {})) {
+        switch (input.kind) {
+            case Began: touchBegan(input.point); break;
+            case Moved: touchMoved(input.point); break;
+            case Ended: touchEnded(input.point); break;
+            case BackKey: keyPressed(Key::Back); break;
+        }
+    }
+}
+
 void Director::touchBegan(Vec2 point) {
-    if (!takesInput()) return;
+    if (!takesInput() || heldWithTheFrame({HeldInput::Kind::Began, point}, true)) return;
     if (EditBox* const box = EditBox::focused(); box && !box->isExposedAt(point)) box->closeKeyboard();
     touches_.began(*running_, point);
 }
 
 void Director::touchMoved(Vec2 point) {
-    if (takesInput()) touches_.moved(point);
+    if (takesInput() && !heldWithTheFrame({HeldInput::Kind::Moved, point}, false)) touches_.moved(point);
 }
 
 void Director::touchEnded(Vec2 point) {
-    takesInput() ? touches_.ended(point) : touches_.cancel();
+    if (!takesInput()) return touches_.cancel();
+    if (!heldWithTheFrame({HeldInput::Kind::Ended, point}, false)) touches_.ended(point);
 }
 
 void Director::keyPressed(Key key) {
     if (!takesInput()) return;
+    // The edit box that has the keyboard is on show, and its text comes straight from the window.
     if (EditBox* const box = EditBox::focused()) return box->press(key);
-    if (key != Key::Back) return;
+    if (key != Key::Back || heldWithTheFrame({HeldInput::Kind::BackKey, {}}, true)) return;
     for (const Ref<Node>& node : running_->collect([](const Node& node) { return node.wantsBackKey_; })) {
         if (node->isInScene()) node->keyBackClicked();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/app/TouchDispatcher.h"
 #include "engine/app/Transition.h"
 #include "engine/scene/Layer.h"
@@ -7,8 +9,11 @@
 
 namespace engine {
 
+class WorkerPool;
+
 /// Runs one scene at a time: steps it, draws it and leads input to it. There is one, made by whoever owns
-/// the window. The frame loop drives it in the game; a test drives it by hand.
+/// the window, after the window and before the game. The frame loop drives it in the game; a test drives it
+/// by hand. It owns the workers, and stops them before the pictures, the fonts and the window go.
 class Director {
 public:
     explicit Director(Renderer& renderer);
@@ -54,9 +59,15 @@ public:
 
     // ---- Input, in design points ----
 
+    // While a frame is held back, what the scene holds is not yet what the player sees: a touch that begins
+    // then, and the back key, wait with the frame, and reach the scene once it is on show, with all that
+    // came after them in the order given. A touch that began on what is shown goes on at once. A frame that
+    // is not drawn again before the next update holds nothing back.
     void touchBegan(Vec2 point);
     void touchMoved(Vec2 point);
     void touchEnded(Vec2 point);
+    /// Whether the last frame drawn was held back, so that a touch that begins now waits for the next.
+    bool isFrameHeldBack() const { return frameHeldBack_; }
     /// Goes to the edit box that has the keyboard; without one only the back key means anything.
     void keyPressed(Key key);
 
@@ -71,7 +82,15 @@ private:
         bool putOff = false;         // its beginning was left to a later frame once
     };
 
+    struct HeldInput {
+        enum class Kind { Began, Moved, Ended, BackKey } kind;
+        Vec2 point;
+    };
+
     bool takesInput() const { return running_ && animating_ && !isSwitching(); }
+    /// Keeps `input` for the first frame on show, when a frame is held back or input already waits.
+    bool heldWithTheFrame(const HeldInput& input, bool beginsHere);
+    void deliverHeldInput();
     void beginSwitch();
     void finishSwitch();
     void drawScene(const Transform& screen);
@@ -83,6 +102,7 @@ private:
     const std::vector<Node*>& busyNodes();
 
     Renderer& renderer_;
+    std::unique_ptr<WorkerPool> workers_;
     Size designSize_{960, 640};
     Ref<Scene> running_;
     std::vector<Ref<Scene>> waiting_;
@@ -90,6 +110,9 @@ private:
     std::optional<Switch> switch_;
     const Scene* shownScene_ = nullptr;  // what the last frame drawn showed alone; never one that went
     TouchDispatcher touches_;
+    std::vector<HeldInput> heldInput_;
+    bool frameHeldBack_ = false;  // the last frame drawn was held back
+    bool drawnSinceUpdate_ = false;
     Ref<Node> cover_;
     std::vector<Node*> busy_;
     const Scene* busyScene_ = nullptr;

@@ -6,10 +6,6 @@
 #include <optional>
 #include <thread>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/app/Window.h"
@@ -27,16 +23,7 @@ constexpr std::chrono::microseconds kShortestFrame{16'300};
 constexpr int kStillFramesBeforeRest = 60;
 constexpr std::chrono::microseconds kRestingFrame{100'000};
 constexpr int kBackgroundPollMillis = 200;
-// Pictures and texts are made beside the game and freed on the main thread, so the C library keeps much
-// freed memory in pieces that it does not give back by itself: it is given back this often.
-constexpr std::chrono::seconds kGiveBackMemoryEvery{10};
 constexpr double kLongestStepSeconds = 5;
-
-void giveBackFreeMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 std::optional<Key> keyOf(SDL_Keycode code) {
     switch (code) {
@@ -87,16 +74,21 @@ public:
             const double seconds = secondsSinceLastFrame();
             if (!director().isAnimating()) continue;
             director().update(static_cast<float>(seconds));
-            // An unchanged picture is neither drawn nor shown again.
+            // An unchanged picture is neither drawn nor shown again. Before the first, there is nothing on
+            // show that could stay while pictures are made: that frame waits for them, and makes itself
+            // those that no worker has begun.
+            Renderer& renderer = director().renderer();
+            const bool first = !shownOnce_;
+            if (first) renderer.setHoldingBack(false);
             const bool drawn = director().draw();
+            if (first) {
+                renderer.setHoldingBack(true);
+                shownOnce_ = drawn;
+            }
             if (drawn) window_.renderer().present();
             followKeyboardFocus();
             const bool still = !drawn && !director().renderer().heldBack() && !std::exchange(handled_, false);
             stillFrames_ = still ? stillFrames_ + 1 : 0;
-            if (frameStart - lastGiveBack_ >= kGiveBackMemoryEvery) {
-                lastGiveBack_ = frameStart;
-                giveBackFreeMemory();
-            }
             waitForNextFrame(frameStart);
         }
     }
@@ -214,10 +206,10 @@ private:
     Window& window_;
     int64_t lastFrame_ = clock::micros();
     bool inBackground_ = false;
+    bool shownOnce_ = false;
     const void* lastFocused_ = nullptr;
     bool handled_ = false;  // input or news of the window since the last frame
     int stillFrames_ = 0;   // frames in a row that changed nothing on screen
-    std::chrono::steady_clock::time_point lastGiveBack_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace

@@ -1,26 +1,33 @@
 #include "engine/app/Window.h"
 
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Glyphs.h"
 #include "engine/graphics/SdlHandles.h"
+#include "engine/services/Files.h"
 
 namespace engine {
 namespace {
 
-bool hasFont() {
-    if (glyphs::available()) return true;
+std::unique_ptr<Window> noFont() {
     log::error("no font with Chinese characters is installed; on Debian it is the package fonts-noto-cjk");
-    return false;
+    return nullptr;
 }
 
 // Without a display SDL falls back to drawing nowhere, which only counts when it was asked for by name.
@@ -87,6 +94,76 @@ std::optional<bool> probeSoftwareGl() {
     return answer == 's';
 }
 
+// The answer is kept in the data folder with what it depends on, and asked again only when that changed.
+constexpr const char* kGlCheckFile = "gl-check.txt";
+
+std::string fileStamp(const char* path) {
+    struct stat status {};
+    if (stat(path, &status) != 0) return "-";
+    return format("%lld.%ld:%lld", static_cast<long long>(status.st_mtim.tv_sec), status.st_mtim.tv_nsec,
+                  static_cast<long long>(status.st_size));
+}
+
+std::string firstLine(const char* path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    return line;
+}
+
+}  // namespace
+
+namespace glCheck {
+
+std::string machineKey() {
+    std::string key = "1";
+    // Where the window goes, and what makes GL choose another driver.
+    for (const char* const name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_VIDEO_GL_DRIVER", "LIBGL_ALWAYS_SOFTWARE",
+          "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE", "__GLX_VENDOR_LIBRARY_NAME",
+          "__EGL_VENDOR_LIBRARY_FILENAMES", "LIBGL_DRIVERS_PATH", "LD_LIBRARY_PATH"}) {
+        const char* const value = std::getenv(name);
+        key += format(" %s=%s", name, value ? value : "");
+    }
+    // The libraries that the dynamic linker knows, GL drivers among them, change together with this file.
+    key += " libraries=" + fileStamp("/etc/ld.so.cache");
+    // The kernel and its drivers of the graphics cards.
+    utsname system{};
+    if (uname(&system) == 0) key += format(" kernel=%s", static_cast<const char*>(system.release));
+    std::error_code ignored;
+    for (const auto& card : std::filesystem::directory_iterator("/sys/class/drm", ignored)) {
+        const std::filesystem::path driver =
+            std::filesystem::read_symlink(card.path() / "device" / "driver", ignored);
+        if (!driver.empty())
+            key += format(" %s=%s", card.path().filename().string(), driver.filename().string());
+    }
+    if (const std::string nvidia = firstLine("/proc/driver/nvidia/version"); !nvidia.empty())
+        key += " nvidia=" + nvidia;
+    return key;
+}
+
+std::optional<bool> recalled(const std::string& file, const std::string& key) {
+    const std::optional<std::string> text = files::read(file);
+    if (!text) return std::nullopt;
+    const size_t end = text->find('\n');
+    if (end == std::string::npos || std::string_view(*text).substr(0, end) != key) return std::nullopt;
+    const std::string_view answer = std::string_view(*text).substr(end + 1);
+    if (answer == "software\n") return true;
+    if (answer == "hardware\n") return false;
+    return std::nullopt;
+}
+
+void remember(const std::string& file, const std::string& key, bool software) {
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    if (!files::createFolders(folder) ||
+        !files::write(file, key + (software ? "\nsoftware\n" : "\nhardware\n")))
+        log::debug("cannot keep the answer of the GL check in %s", file);
+}
+
+}  // namespace glCheck
+
+namespace {
+
 void useSoftwareRenderer() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -117,7 +194,8 @@ Window::Window(std::unique_ptr<Native> native)
 
 Window::~Window() = default;
 
-std::unique_ptr<Window> Window::open(const std::string& title, int width, int height) {
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height,
+                                     const std::string& dataDir) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -128,21 +206,40 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         useSoftwareRenderer();
     }
 
-    // A driver named by the user is kept whatever it is.
+    // A driver named by the user is kept whatever it is. Otherwise GL is asked what it runs on once for
+    // each driver and version: the child process that asks takes longer than all else before the first
+    // frame.
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    const std::optional<bool> softwareGl = driverChosen ? std::nullopt : probeSoftwareGl();
+    const std::string answerFile = dataDir.empty() ? "" : dataDir + kGlCheckFile;
+    const std::string key = driverChosen || answerFile.empty() ? "" : glCheck::machineKey();
+    std::optional<bool> softwareGl;
+    if (!driverChosen) {
+        softwareGl = answerFile.empty() ? std::nullopt : glCheck::recalled(answerFile, key);
+        if (!softwareGl) {
+            softwareGl = probeSoftwareGl();
+            if (softwareGl && !answerFile.empty()) glCheck::remember(answerFile, key, *softwareGl);
+        }
+    }
     if (softwareGl == true) {
         log::debug("GL draws on the processor here; drawing with the software renderer");
         useSoftwareRenderer();
     }
 
+    // The font library reads its configuration while SDL meets the display: each takes a good part of the
+    // time to the first frame.
+    std::future<bool> fonts = std::async(std::launch::async, [] {
+        const bool available = glyphs::available();
+        SDL_TLSCleanup();
+        return available;
+    });
     auto native = std::make_unique<Native>();
     native->video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool fontAvailable = fonts.get();
     if (!native->video || !hasDisplay()) {
         log::error("no display to open a window on; is DISPLAY or WAYLAND_DISPLAY set?");
         return nullptr;
     }
-    if (!hasFont()) return nullptr;
+    if (!fontAvailable) return noFont();
 
     const auto create = [&] {
         native->renderer.reset();
@@ -153,11 +250,12 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
             native->renderer = own(SDL_CreateRenderer(native->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     };
     create();
-    // When the child could not tell, the renderer that GL made is asked, at the price of its memory.
-    if (native->renderer && !driverChosen && !softwareGl.has_value() &&
-        isSoftwareGl(native->renderer.get())) {
+    // When the child could not tell, or the answer kept is out of date, the renderer that GL made is asked,
+    // at the price of its memory.
+    if (native->renderer && !driverChosen && softwareGl != true && isSoftwareGl(native->renderer.get())) {
         log::debug("GL draws on the processor here (%s); drawing with the software renderer",
                    glRendererName());
+        if (!answerFile.empty()) glCheck::remember(answerFile, key, true);
         useSoftwareRenderer();
         create();
     }
@@ -173,7 +271,8 @@ std::unique_ptr<Window> Window::offscreen(int width, int height) {
     auto native = std::make_unique<Native>();
     native->memory.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
     if (native->memory) native->renderer = own(SDL_CreateSoftwareRenderer(native->memory.get()));
-    if (!native->renderer || !hasFont()) return nullptr;
+    if (!native->renderer) return nullptr;
+    if (!glyphs::available()) return noFont();
     return std::unique_ptr<Window>(new Window(std::move(native)));
 }
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/graphics/Beside.h"
 #include "engine/graphics/SdlHandles.h"
+#include "engine/graphics/Workers.h"
 
 namespace engine::glyphs {
 namespace {
@@ -57,7 +57,7 @@ public:
     }
     ~Library() {
         game_.reset();
-        beside_.reset();
+        workerFaces_.reset();
         TTF_Quit();
         FcConfigDestroy(config_);
     }
@@ -68,11 +68,11 @@ public:
     }
 
     /// The main thread has faces of its own, so that measuring and short texts never wait for a long text
-    /// that is rasterised beside the game. The threads that do that share the other faces.
+    /// that is rasterised by the workers. The threads that do that share the other faces.
     Faces& facesHere() {
-        if (!beside::onWorkerThread()) return *game_;
-        std::call_once(besideMade_, [this] { beside_ = std::make_unique<Faces>(*this); });
-        return *beside_;
+        if (!workers::onWorkerThread()) return *game_;
+        std::call_once(workerFacesMade_, [this] { workerFaces_ = std::make_unique<Faces>(*this); });
+        return *workerFaces_;
     }
 
     /// The face that has `character`, opened once for each set of `faces`; null for none.
@@ -122,8 +122,8 @@ private:
     std::mutex opening_;
     FcConfig* config_ = FcInitLoadConfigAndFonts();
     std::unique_ptr<Faces> game_;
-    std::once_flag besideMade_;
-    std::unique_ptr<Faces> beside_;
+    std::once_flag workerFacesMade_;
+    std::unique_ptr<Faces> workerFaces_;
 };
 
 Faces::Faces(Library& library) : library_(library) {}

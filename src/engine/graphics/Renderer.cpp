@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/graphics/Beside.h"
 #include "engine/graphics/Blend.h"
 #include "engine/graphics/PixelMemory.h"
 #include "engine/graphics/SdlHandles.h"
+#include "engine/graphics/Workers.h"
 
 namespace engine {
 namespace {
@@ -709,7 +709,7 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         // has begun is made here; on a busy machine the workers may not run for milliseconds, and the
         // frame is then held back as for a large picture.
         if (!made && texture.waited_ && mayHold) {
-            if (withinPreparingTime()) beside::hurry(texture.job_);
+            if (withinPreparingTime()) workers::runHereUnlessBegun(texture.job_);
             made = texture.pixels_.wait_until(frameBegan_ + kPreparingTime) == kReady;
         }
         if (!made && mayHold) {
@@ -719,7 +719,7 @@ SDL_Texture* Renderer::upload(Texture& texture) {
         }
         // A whole frame is asked for: it waits for its pixels, and makes them itself when no worker has
         // begun them.
-        if (!made) beside::hurry(texture.job_);
+        if (!made) workers::runHereUnlessBegun(texture.job_);
         texture.image_ = texture.pixels_.get();
         texture.opaque_ = texture.image_.isOpaque();
     }

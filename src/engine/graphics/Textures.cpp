@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/graphics/Beside.h"
 #include "engine/graphics/PixelMemory.h"
+#include "engine/graphics/Workers.h"
 #include "engine/services/Files.h"
 
 namespace engine {
@@ -54,9 +54,10 @@ bool isLargeEnough(const Texture& texture, Size largest) {
     return wanted.width <= texture.size().width && wanted.height <= texture.size().height;
 }
 
-beside::Job<Image> decodeBeside(const std::string& file, std::string bytes, Size size,
-                                beside::Urgency urgency, std::shared_ptr<std::atomic<Decoding>> decoding) {
-    return beside::run(
+workers::Job<Image> decodeByWorkers(const std::string& file, std::string bytes, Size size,
+                                    workers::Urgency urgency,
+                                    std::shared_ptr<std::atomic<Decoding>> decoding) {
+    return workers::run(
         [file, bytes = std::move(bytes), size, decoding = std::move(decoding)] {
             std::optional<Image> image = decodeImage(bytes, size);
             if (!image) log::warning("missing or broken picture: %s", file);
@@ -79,9 +80,9 @@ TexturePtr decode(const std::string& file, std::string bytes, Size largest) {
     const Size size = decodedSize(*picture, largest);
     const bool icon = size.width * size.height < kLargePixels;
     auto decoding = std::make_shared<std::atomic<Decoding>>(Decoding::Under);
-    beside::Job<Image> job = decodeBeside(file, std::move(bytes), size,
-                                          icon ? beside::Urgency::Urgent : beside::Urgency::Normal, decoding);
-    return std::make_shared<Texture>(size, std::move(job.result), icon, job.ticket, *picture,
+    workers::Job<Image> job = decodeByWorkers(
+        file, std::move(bytes), size, icon ? workers::Urgency::Urgent : workers::Urgency::Normal, decoding);
+    return std::make_shared<Texture>(size, std::move(job.result), icon, job.id, *picture,
                                      std::move(decoding));
 }
 
@@ -99,8 +100,13 @@ TexturePtr load(const std::string& file, Size largest) {
     return texture;
 }
 
-// Those that only the cache holds go, the least recently used first, until the rest fit.
+// Those that only the cache holds go, the least recently used first, until the rest fit. One still to be
+// decoded goes at once: nobody waits for it, and its work is dropped with it.
 void keepWithinBudget() {
+    std::erase_if(cache().files, [](const auto& entry) {
+        const TexturePtr& texture = entry.second.texture;
+        return texture && texture.use_count() == 1 && texture->decoding();
+    });
     using Entry = decltype(cache().files)::iterator;
     std::vector<std::pair<uint64_t, Entry>> unused;
     size_t unusedBytes = 0;
@@ -136,7 +142,7 @@ Texture::Texture(Image image)
       opaque_(image.isOpaque()),
       image_(std::move(image)) {}
 
-Texture::Texture(Size size, std::future<Image> pixels, bool waited, beside::Ticket job, Size picture,
+Texture::Texture(Size size, std::future<Image> pixels, bool waited, workers::JobId job, Size picture,
                  std::shared_ptr<const std::atomic<Decoding>> decoding)
     : size_(size),
       pictureSize_(picture.width > 0 && picture.height > 0 ? picture : size),
@@ -148,6 +154,9 @@ Texture::Texture(Size size, std::future<Image> pixels, bool waited, beside::Tick
       decoding_(std::move(decoding)) {}
 
 Texture::~Texture() {
+    // Nobody waits for pixels not yet taken any more: work that no worker has begun is dropped, so that the
+    // pictures of a panel that closed do not hold up those of the next.
+    if (pixels_.valid()) workers::drop(job_);
     // A renderer that has gone took its textures with it.
     if (!owner_.expired()) SDL_DestroyTexture(uploaded_);
 }

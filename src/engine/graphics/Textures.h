@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/graphics/Beside.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Workers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,11 +24,11 @@ public:
     explicit Texture(Image image);
     /// For pixels that another thread is still making, of `size`. A frame that would draw them before they
     /// are made is held back for a while, see `Renderer::endFrame`; with `waited` it first waits for them
-    /// within its time for preparations. `job` is their work beside the game, which such a frame does itself
+    /// within its time for preparations. `job` is their work on the workers, which such a frame does itself
     /// when no worker has begun it.
     /// `picture` is the size of the picture that they are decoded from, when they are shrunk; `broken` is set
     /// by the work that decodes them.
-    Texture(Size size, std::future<Image> pixels, bool waited = false, beside::Ticket job = 0,
+    Texture(Size size, std::future<Image> pixels, bool waited = false, workers::JobId job = 0,
             Size picture = {}, std::shared_ptr<const std::atomic<Decoding>> decoding = nullptr);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -55,7 +55,7 @@ private:
     bool waited_ = false;  // its pixels are waited for rather than the frame held back
     Image image_;
     std::future<Image> pixels_;  // valid until they are taken
-    beside::Ticket job_ = 0;
+    workers::JobId job_ = 0;
     std::shared_ptr<const std::atomic<Decoding>> decoding_;
     SDL_Texture* uploaded_ = nullptr;
     std::weak_ptr<SDL_Renderer> owner_;
@@ -64,7 +64,7 @@ private:
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// The frame cache and the texture cache. A frame is a short name for a picture file; a file is decoded
-/// when it is first asked for, beside the game (see `beside`): the frames that would draw a large one
+/// when it is first asked for, by the workers (see `workers`): the frames that would draw a large one
 /// before its pixels are made are held back, and those that would draw an icon wait for it a little.
 ///
 /// Each file is decoded once, and kept at the largest size at which it has been asked for: a photo of

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/graphics/Beside.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Workers.h"
 
 namespace engine {
 namespace {
 
 // A Chinese character new to the glyph cache takes about a tenth of a millisecond to rasterise. Past this
-// many characters a text is rasterised beside the game, as a page of help is; a shorter one, as a name or a
+// many characters a text is rasterised by the workers, as a page of help is; a shorter one, as a name or a
 // figure, is done at once.
 constexpr ptrdiff_t kMostCharactersAtOnce = 100;
 // A text drawn for the first time may wait for a later frame, as its panel's pictures do: past this many
-// characters, as a line of a notice or a button's caption, it is rasterised beside the game too.
+// characters, as a line of a notice or a button's caption, it is rasterised by the workers too.
 constexpr ptrdiff_t kMostCharactersAtOnceFirst = 8;
 
 TexturePtr rasterised(const TextLayout& layout, Vec2 scale, bool first) {
@@ -21,8 +21,8 @@ TexturePtr rasterised(const TextLayout& layout, Vec2 scale, bool first) {
         layout.glyphs, [](const TextLayout::Glyph& glyph) { return glyph.character > U' '; });
     if (characters <= (first ? kMostCharactersAtOnceFirst : kMostCharactersAtOnce))
         return std::make_shared<Texture>(rasteriseText(layout, scale));
-    beside::Job<Image> job = beside::run([layout, scale] { return rasteriseText(layout, scale); });
-    return std::make_shared<Texture>(rasterSize(layout, scale), std::move(job.result), false, job.ticket);
+    workers::Job<Image> job = workers::run([layout, scale] { return rasteriseText(layout, scale); });
+    return std::make_shared<Texture>(rasterSize(layout, scale), std::move(job.result), false, job.id);
 }
 
 }  // namespace

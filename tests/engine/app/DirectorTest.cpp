@@ -1,6 +1,13 @@
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <set>
+#include <thread>
 
+#include "engine/graphics/Text.h"
+#include "engine/graphics/Workers.h"
 #include "support/Stage.h"
+#include "support/basics/Pictures.h"
 
 namespace engine {
 namespace {
@@ -111,6 +118,63 @@ TEST_F(Directing, PoppingReturnsToTheWaitingSceneAndThenEnds) {
     EXPECT_EQ(tapped(), "first first-up ");
     director().popScene();
     EXPECT_TRUE(director().hasEnded());
+}
+
+// A panel whose pictures are still being made is not on show: a touch that begins meanwhile, and the back
+// key, wait with the frame and reach the panel once the player sees it. A touch begun on what was on show
+// ends at once.
+TEST_F(Directing, InputDuringAHeldBackFrameWaitsUntilItsFrameIsShown) {
+    Layer* const layer = runEmptyScene();
+    const Ref<Listener> lobby = listener("lobby");
+    lobby->enableBackKey();
+    layer->add(lobby);
+    director().draw();
+    press({5, 5});
+
+    std::promise<Image> pixels;
+    Texture picture({20, 20}, pixels.get_future());
+    const Ref<Listener> panel = listener("panel", 0);
+    panel->enableBackKey();
+    panel->add(make<support::DrawnTexture>(picture));
+    layer->add(panel);
+    EXPECT_EQ(hearing([this] {
+                  EXPECT_FALSE(director().draw());
+                  director().touchEnded({5, 5});
+                  director().touchBegan({5, 5});
+                  director().touchMoved({8, 8});
+                  director().touchEnded({8, 8});
+                  director().keyPressed(Key::Back);
+                  frame();
+                  EXPECT_FALSE(director().draw());
+              }),
+              "lobby-up ");
+    ASSERT_TRUE(director().renderer().heldBack());
+
+    pixels.set_value(Image(20, 20, 0xFFFF0000));
+    EXPECT_EQ(hearing([this] { EXPECT_TRUE(director().draw()); }), "panel panel-up lobby-back panel-back ");
+    EXPECT_EQ(tapped(), "panel panel-up ") << "once on show, input goes straight on";
+}
+
+// The workers finish what they were given and stop with the director that owns them, before the fonts and
+// the window that their work uses go.
+std::atomic<bool> workerEnded = false;
+struct EndOfThread {
+    ~EndOfThread() { workerEnded = true; }
+};
+
+TEST_F(Directing, TheWorkersStopWithTheirDirector) {
+    std::atomic<bool> rasterised = false;
+    workers::run([&rasterised] {
+        thread_local const EndOfThread watch;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const TextLayout layout = fitText("一段由工作线程排出的文字", regular(20), {});
+        rasterised = rasteriseText(layout, {1, 1}).width > 0;
+    });
+    restartDirector();
+    EXPECT_TRUE(rasterised);
+    EXPECT_TRUE(workerEnded) << "the thread that did it has ended";
+    EXPECT_TRUE(workers::run([] { return workers::onWorkerThread(); }).result.get())
+        << "the next director has workers of its own";
 }
 
 // The old scene is red and the new one blue. Each case gives, for one moment, what is seen near the left,

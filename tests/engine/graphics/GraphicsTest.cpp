@@ -258,7 +258,7 @@ TEST(PictureStructure, AWholePictureIsToldWithoutDecodingIt) {
     EXPECT_FALSE(pictureSize(*files::read(support::plainPicture(folder, "huge.png", 5000, 1))));
 }
 
-TEST_F(Pictures, ALargeFileIsDecodedBesideTheGameAndADamagedOneDrawsNothing) {
+TEST_F(Pictures, ALargeFileIsDecodedByTheWorkersAndADamagedOneDrawsNothing) {
     const support::TempDir folder;
     const std::string large = support::plainPicture(folder, "large.png", 400, 400, 0xFFFF0000);
     std::string damaged = *files::read(large);
@@ -275,6 +275,28 @@ TEST_F(Pictures, ALargeFileIsDecodedBesideTheGameAndADamagedOneDrawsNothing) {
     log::setSink({});
     EXPECT_EQ(shown.at(200, 440), (Color{255, 0, 0}));
     EXPECT_EQ(shown.at(700, 440), kBlack);
+}
+
+// The pictures of a panel that closed before the workers came to them are not decoded: the next panel's
+// need not wait behind them. A damaged picture says in the log when it is decoded.
+TEST_F(Pictures, APictureThatNobodyHoldsAnyMoreIsNotDecoded) {
+    const support::TempDir folder;
+    std::string damaged = *files::read(support::plainPicture(folder, "large.png", 400, 400));
+    const size_t pixels = damaged.find("IDAT") + 4;
+    std::fill(damaged.begin() + pixels, damaged.begin() + pixels + 20, 'x');
+    folder.write("closed.png", damaged);
+    folder.write("opened.png", damaged);
+
+    const support::LogCapture log;
+    support::BusyWorkers busy;
+    TexturePtr closed = textures::tryFind(folder.path("closed.png"));
+    const TexturePtr opened = textures::tryFind(folder.path("opened.png"));
+    closed.reset();
+    textures::dropUnused();
+    busy.release();
+    workers::finish();
+    EXPECT_TRUE(log.contains("opened.png"));
+    EXPECT_FALSE(log.contains("closed.png"));
 }
 
 // A frame that may no longer be held back waits for its pictures, and decodes itself one that no worker has
@@ -323,7 +345,7 @@ TEST_F(Pictures, AFrameHeldBackForLongWaitsForNoWorker) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     busy.release();
-    beside::finish();
+    workers::finish();
     EXPECT_TRUE(frame(*picture));
     EXPECT_EQ(renderer.readPixels().at(300, 639 - 300), (Color{255, 0, 0}));
 }
@@ -362,7 +384,7 @@ struct LargeWindow : support::Stage {
     LargeWindow() : Stage({1920, 1280}) {}
 };
 
-// A long text is rasterised beside the game, and comes out as a short one done at once would.
+// A long text is rasterised by the workers, and comes out as a short one done at once would.
 TEST_F(LargeWindow, TextIsRasterisedAtTheRealScale) {
     std::string page;
     for (int line = 0; line < 6; ++line)
@@ -384,7 +406,7 @@ TEST_F(LargeWindow, TextIsRasterisedAtTheRealScale) {
     }
 }
 
-// A caption drawn for the first time may be made beside the game while its frame waits; once on show, a
+// A caption drawn for the first time may be made by the workers while its frame waits; once on show, a
 // text that changes, as a clock's or a score's does, is shown in the very next frame.
 TEST_F(Pictures, AChangedTextIsShownInTheNextFrame) {
     Layer* const layer = runEmptyScene();
@@ -539,27 +561,13 @@ TEST_P(DrawingByParts, ManySmallChangesAreDrawnWhereTheyAre) {
     EXPECT_LT(frame(4), 0.1);
 }
 
-// Draws a picture that another thread may still be making.
-class Pending : public Node {
-public:
-    explicit Pending(Texture& texture) : texture_(texture) {}
-
-protected:
-    void draw(Renderer& renderer, const Transform& transform) override {
-        renderer.drawTexture(transform, texture_, texture_.whole(), {{}, texture_.size()});
-    }
-
-private:
-    Texture& texture_;
-};
-
 // A scene that goes before it was ever shown is drawn for its transition: a picture of it that is still being
 // made holds that frame back, rather than stopping the game until it is made.
 TEST_F(Pictures, ATransitionFromASceneNeverShownDoesNotWaitForItsPictures) {
     std::promise<Image> decoded;
     Texture pending({20, 20}, decoded.get_future());
     std::thread late = deliverLater(decoded, std::chrono::milliseconds(500), Image(20, 20, 0xFFFF0000));
-    runEmptyScene()->add(make<Pending>(pending), 0, kNoTag);
+    runEmptyScene()->add(make<support::DrawnTexture>(pending), 0, kNoTag);
     director().replaceScene(Scene::holding(Layer::create()), Transition::Fade, 0.5f);
     frame();
     const auto began = std::chrono::steady_clock::now();
