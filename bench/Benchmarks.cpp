@@ -119,12 +119,12 @@ protected:
         // The bare drawing is of the whole picture, which the frame just drawn has left unchanged. A drawing
         // beforehand makes the pictures kept at their scale, which a recorded drawing could not.
         // It waits for pixels still being made, where the game's frame is held back.
-        director().renderer().setHoldingBack(false);
+        director().renderer().hold().setAllowed(false);
         director().renderer().redrawAll();
         director().draw();
         director().renderer().redrawAll();
         const DrawCalls calls = recordDrawCalls([] { director().draw(); });
-        director().renderer().setHoldingBack(true);
+        director().renderer().hold().setAllowed(true);
         Stopwatch watch;
         for (const auto& call : calls) call();
         bareFrames.push_back(watch.lap());

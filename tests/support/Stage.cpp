@@ -203,9 +203,9 @@ testing::AssertionResult Stage::shows(const std::string& part) const {
 
 Image Stage::render() {
     // A picture for a test shows what the frame holds, whether or not it was made in time.
-    window_->renderer().setHoldingBack(false);
+    window_->renderer().hold().setAllowed(false);
     director().draw();
-    window_->renderer().setHoldingBack(true);
+    window_->renderer().hold().setAllowed(true);
     return window_->renderer().readPixels();
 }
 

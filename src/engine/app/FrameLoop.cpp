@@ -91,7 +91,8 @@ public:
             const bool drawn = director().draw();
             if (drawn) window_.renderer().present();
             followKeyboardFocus();
-            const bool still = !drawn && !director().renderer().heldBack() && !std::exchange(handled_, false);
+            const bool still =
+                !drawn && !director().renderer().hold().lastFrameHeld() && !std::exchange(handled_, false);
             stillFrames_ = still ? stillFrames_ + 1 : 0;
             if (frameStart - lastGiveBack_ >= kGiveBackMemoryEvery) {
                 lastGiveBack_ = frameStart;

@@ -1,14 +1,11 @@
 #include "engine/graphics/Textures.h"
 
-#include <SDL.h>
-
 #include <atomic>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Beside.h"
-#include "engine/graphics/PixelMemory.h"
 #include "engine/services/Files.h"
 
 namespace engine {
@@ -43,7 +40,6 @@ beside::Job<Image> decodeBeside(const std::string& file, std::string bytes, besi
         [file, bytes = std::move(bytes)] {
             std::optional<Image> image = decodeImage(bytes);
             if (!image) log::warning("missing or broken picture: %s", file);
-            if (image) pixelMemory::prepare(image->pixels.size() * sizeof(uint32_t));
             return std::move(image).value_or(Image());
         },
         urgency);
@@ -97,10 +93,7 @@ Texture::Texture(Size size, std::future<Image> pixels, bool waited, beside::Tick
       pixels_(std::move(pixels)),
       job_(job) {}
 
-Texture::~Texture() {
-    // A renderer that has gone took its textures with it.
-    if (!owner_.expired()) SDL_DestroyTexture(uploaded_);
-}
+Texture::~Texture() = default;
 
 void forgetPicture(const std::string& path) {
     cache().files.erase(path);

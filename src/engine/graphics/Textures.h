@@ -9,10 +9,10 @@
 #include "engine/graphics/Beside.h"
 #include "engine/graphics/Image.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
+
+class Canvas;
+struct Picture;
 
 /// A picture that can be drawn. Its pixels move to the renderer when it is first drawn.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -40,8 +40,8 @@ private:
     Image image_;
     std::future<Image> pixels_;  // valid until they are taken
     beside::Ticket job_ = 0;
-    SDL_Texture* uploaded_ = nullptr;
-    std::weak_ptr<SDL_Renderer> owner_;
+    std::shared_ptr<Picture> picture_;  // its pixels as the canvas that drew it first keeps them
+    std::weak_ptr<Canvas> canvas_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
