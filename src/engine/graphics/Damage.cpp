@@ -101,6 +101,7 @@ void seal(DrawCall& call, std::span<const Vertex> vertices, bool partsExact) {
     hash =
         hashWith(hash, (static_cast<uint64_t>(color.r) << 24) | (color.g << 16) | (color.b << 8) | color.a);
     hash = hashWith(hashWith(hashWith(hashWith(hash, call.pictureId), call.from), call.to), call.clip);
+    hash = hashWith(hash, (call.mirroredX ? 1U : 0U) | (call.mirroredY ? 2U : 0U));
     if (call.kind == DrawCall::Kind::Fan && !vertices.empty()) {
         float left = vertices[0].position.x;
         float right = left;
@@ -123,7 +124,7 @@ void seal(DrawCall& call, std::span<const Vertex> vertices, bool partsExact) {
     }
     call.hash = hash;
     call.exact = partsExact || call.kind == DrawCall::Kind::Fill ||
-                 (call.kind == DrawCall::Kind::Copy && !call.scaled());
+                 (call.kind == DrawCall::Kind::Copy && !call.scaled() && !call.mirrored());
 }
 
 void RecordedFrame::clear(int newWidth, int newHeight) {

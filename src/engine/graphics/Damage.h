@@ -64,6 +64,8 @@ struct DrawCall {
     uint64_t pictureId = 0;      // never reused, unlike the address
     PixelBox from;               // a copy's source, in the picture's pixels
     PixelBox to;                 // a copy's or a fill's target
+    bool mirroredX = false;      // a copy's source runs from right to left
+    bool mirroredY = false;      // and from bottom to top
     uint32_t firstVertex = 0;    // a fan's triangles, three vertices each
     uint32_t vertexCount = 0;
     PixelBox clip;    // in force when it was made
@@ -73,13 +75,14 @@ struct DrawCall {
     uint64_t hash = 0;
 
     bool scaled() const { return from.width != to.width || from.height != to.height; }
+    bool mirrored() const { return mirroredX || mirroredY; }
     /// Opaque over all of its bounds, so that nothing beneath it shows there.
     bool hides() const { return kind != Kind::Fan && mix == Mix::Replace && !bounds.empty(); }
 };
 
 /// Gives the call its bounds, its hash and whether it is exact, from what it draws. `partsExact` says that
 /// the way of drawing gives the same pixels for any part of any call, as one that samples every pixel from
-/// where it lies does; otherwise only unscaled copies and fills are exact.
+/// where it lies does; otherwise only copies that are neither scaled nor mirrored, and fills, are exact.
 void seal(DrawCall& call, std::span<const Vertex> vertices, bool partsExact);
 
 /// The calls of one frame, in order.

@@ -293,14 +293,20 @@ private:
         pixman_image_t* sampled = pixels;
         int sourceX = call.from.x + box.x - call.to.x;
         int sourceY = call.from.y + box.y - call.to.y;
-        if (call.scaled()) {
+        if (call.scaled() || call.mirrored()) {
             // Sampled at the centre of each pixel of the target, however much of it is drawn.
             view = viewOf(pixels, call.from);
             pixman_f_transform toSource{};
-            toSource.m[0][0] = static_cast<double>(call.from.width) / call.to.width;
-            toSource.m[1][1] = static_cast<double>(call.from.height) / call.to.height;
+            const double across = static_cast<double>(call.from.width) / call.to.width;
+            const double down = static_cast<double>(call.from.height) / call.to.height;
+            toSource.m[0][0] = call.mirroredX ? -across : across;
+            toSource.m[0][2] = call.mirroredX ? call.from.width : 0;
+            toSource.m[1][1] = call.mirroredY ? -down : down;
+            toSource.m[1][2] = call.mirroredY ? call.from.height : 0;
             toSource.m[2][2] = 1;
             sampleSmoothly(view.get(), toSource);
+            // Unscaled, each pixel's centre falls on one of the picture's.
+            if (!call.scaled()) pixman_image_set_filter(view.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
             sampled = view.get();
             sourceX = box.x - call.to.x;
             sourceY = box.y - call.to.y;

@@ -399,14 +399,16 @@ void Renderer::drawTexture(const Transform& transform, Texture& texture, const R
     const Rect box = transform.bounds(target);
     if (tint.a == 0 || source.empty() || box.intersection(clips_.back()).empty()) return;
 
-    const bool mirrored = transform.a < 0 || transform.d > 0;
-    if (mirrored || !isUpright(transform)) {
+    if (!isUpright(transform)) {
         drawFan(transform, &texture, corners(target, source), tint, blend);
         return;
     }
-    // The common case; a copy costs less than triangles.
+    // The common case; a copy costs less than triangles, and its edges fall on whole pixels as those of the
+    // pictures beside it do, mirrored or not. The output's y runs down.
     DrawCall call;
     call.kind = DrawCall::Kind::Copy;
+    call.mirroredX = transform.a < 0;
+    call.mirroredY = transform.d > 0;
     call.from = snapped(source);
     call.to = snapped(box);
     call.picture = upload(texture);
@@ -414,7 +416,7 @@ void Renderer::drawTexture(const Transform& transform, Texture& texture, const R
     call.pictureId = texture.id_;
     call.mix = mixOf(texture.opaque_, tint, blend);
     call.color = tint;
-    if (call.scaled() && !canvas_->drawsPartsExactly()) prescale(call);
+    if (call.scaled() && !call.mirrored() && !canvas_->drawsPartsExactly()) prescale(call);
     add(call, {}, &texture);
 }
 

@@ -100,7 +100,14 @@ public:
                 SDL_SetTextureBlendMode(texture, blendOf(call.mix));
                 SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
                 SDL_SetTextureAlphaMod(texture, color.a);
-                SDL_RenderCopy(sdl_.get(), texture, &from, &to);
+                const int flip =
+                    (call.mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (call.mirroredY ? SDL_FLIP_VERTICAL : 0);
+                if (flip == 0) {
+                    SDL_RenderCopy(sdl_.get(), texture, &from, &to);
+                } else {
+                    SDL_RenderCopyEx(sdl_.get(), texture, &from, &to, 0, nullptr,
+                                     static_cast<SDL_RendererFlip>(flip));
+                }
                 break;
             }
             case DrawCall::Kind::Fan: {
