@@ -77,9 +77,9 @@ void printMemoryCaveat() {
 
 void printReport() {
     for (const char* name :
-         {"table_frame_p99_ms", "table_frame_ratio", "worst_frame_ms", "worst_frame_ms_run_1",
-          "worst_frame_ms_run_2", "worst_frame_ms_run_3", "worst_frame_ms_of_3_runs",
-          "message_latency_frames", "peak_rss_mb", "soak_growth_mb"}) {
+         {"blend_ns_per_pixel", "scaled_blend_ns_per_pixel", "table_frame_p99_ms", "table_frame_ratio",
+          "worst_frame_ms", "worst_frame_ms_run_1", "worst_frame_ms_run_2", "worst_frame_ms_run_3",
+          "worst_frame_ms_of_3_runs", "message_latency_frames", "peak_rss_mb", "soak_growth_mb"}) {
         if (results().contains(name)) std::printf("%s %.2f\n", name, results()[name]);
     }
     printStillScreens();

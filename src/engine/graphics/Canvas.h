@@ -28,8 +28,9 @@ public:
 
     /// Takes a picture's pixels for drawing. Null when it cannot.
     virtual std::shared_ptr<Picture> upload(Image image, bool opaque) = 0;
-    /// An opaque picture to draw into, its pixels unknown. Null when it cannot.
-    virtual std::shared_ptr<Picture> makePicture(int width, int height) = 0;
+    /// A picture to draw into, its pixels unknown; with an alpha channel unless `opaque`. Null when it
+    /// cannot.
+    virtual std::shared_ptr<Picture> makePicture(int width, int height, bool opaque = true) = 0;
     /// Where the calls that follow draw: the picture, or the output for null.
     virtual void setTarget(Picture* picture) = 0;
 

@@ -187,13 +187,14 @@ public:
         return picture->image ? picture : nullptr;
     }
 
-    std::shared_ptr<Picture> makePicture(int width, int height) override {
+    std::shared_ptr<Picture> makePicture(int width, int height, bool opaque) override {
         if (width <= 0 || height <= 0) return nullptr;
         auto picture = std::make_shared<PixelPicture>();
         picture->width = width;
         picture->height = height;
-        picture->opaque = true;
-        picture->image.reset(pixman_image_create_bits_no_clear(PIXMAN_x8r8g8b8, width, height, nullptr, 0));
+        picture->opaque = opaque;
+        picture->image.reset(pixman_image_create_bits_no_clear(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                                                               width, height, nullptr, 0));
         return picture->image ? picture : nullptr;
     }
 
@@ -239,7 +240,7 @@ public:
     std::shared_ptr<Picture> copyOfOutput() override {
         pixman_image_t* const source = outputImage();
         if (!source) return nullptr;
-        std::shared_ptr<Picture> copy = makePicture(outputBox_.width, outputBox_.height);
+        std::shared_ptr<Picture> copy = makePicture(outputBox_.width, outputBox_.height, true);
         if (copy) {
             pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, pixelsOf(copy.get()).image.get(), 0, 0,
                                      0, 0, 0, 0, outputBox_.width, outputBox_.height);

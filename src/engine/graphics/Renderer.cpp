@@ -142,6 +142,13 @@ bool Renderer::endFrame() {
     return drawn;
 }
 
+void Renderer::drawShownAgain() {
+    if (!shown_) return;
+    setTarget(outputKeepsPicture_ ? nullptr : picture_.get());
+    drawAll(*shown_, {}, true);
+    setTarget(nullptr);
+}
+
 void Renderer::compare(const RecordedFrame& now, const RecordedFrame* reference) {
     keepPicture(fullDrawing_, now.width, now.height);
     if (!fullDrawing_) return;
@@ -299,7 +306,9 @@ void Renderer::prescale(DrawCall& call) {
             scaledNow_.insert(key);
             return;
         }
-        std::shared_ptr<Picture> made = canvas_->makePicture(call.to.width, call.to.height);
+        // With the picture's alpha, which the copy from it blends by.
+        std::shared_ptr<Picture> made =
+            canvas_->makePicture(call.to.width, call.to.height, call.picture->opaque);
         if (!made) return;
         Picture* const target = target_;
         setTarget(made.get());
@@ -510,7 +519,7 @@ TexturePtr Renderer::captureShown() {
 Image Renderer::readPixels() {
     const PixelBox output = canvas_->output();
     Image image(output.width, output.height);
-    canvas_->read(nullptr, image.pixels);
+    canvas_->read(outputKeepsPicture_ ? nullptr : picture_.get(), image.pixels);
     image.pixels.resize(static_cast<size_t>(output.area()));
     return image;
 }

@@ -54,6 +54,8 @@ public:
     /// How many of its calls the last `endFrame` drew. Those beneath a veil that stayed are copied from the
     /// picture kept of them, and are not counted.
     size_t drawnCalls() const { return drawnCalls_; }
+    /// Draws the frame on show once more, whole, and nothing else: what drawing alone costs, for measuring.
+    void drawShownAgain();
     /// Whether pixman composites here, in memory.
     bool composites() const;
 

@@ -70,11 +70,12 @@ public:
         return made(texture, image.width, image.height, opaque);
     }
 
-    std::shared_ptr<Picture> makePicture(int width, int height) override {
+    std::shared_ptr<Picture> makePicture(int width, int height, bool opaque) override {
         if (width <= 0 || height <= 0) return nullptr;
         SDL_Texture* const texture =
-            SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        return texture ? made(texture, width, height, true) : nullptr;
+            SDL_CreateTexture(sdl_.get(), opaque ? SDL_PIXELFORMAT_XRGB8888 : sdl::kPixelFormat,
+                              SDL_TEXTUREACCESS_TARGET, width, height);
+        return texture ? made(texture, width, height, opaque) : nullptr;
     }
 
     void setTarget(Picture* picture) override { SDL_SetRenderTarget(sdl_.get(), textureOf(picture)); }
