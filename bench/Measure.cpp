@@ -69,8 +69,8 @@ void printStillScreens() {
 // The dummy video driver loads no GL driver, whose libraries and buffers a real window adds.
 void printMemoryCaveat() {
     std::printf(
-        "# peak_rss_mb: this process with its local server, under SDL's dummy video driver and software\n"
-        "# renderer: no window system, no GL stack and no driver buffers are in it\n");
+        "# peak_rss_mb: this process with its local server, composited in memory with no window\n"
+        "# system, no GL stack and no driver buffers in it\n");
 }
 
 }  // namespace
