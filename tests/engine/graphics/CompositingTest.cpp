@@ -41,6 +41,10 @@ struct Case {
 // the part of the picture, its scale and its turn.
 TEST_F(Compositing, EachPictureIsLaidOverWhatIsBeneathAsItIsAskedFor) {
     const Color grey{100, 100, 100};
+    const auto turned = [](Renderer& r, const Transform& s, Texture& t) {
+        r.drawTexture(s * Transform::translation({300, 300}) * Transform::rotation(90), t, t.whole(),
+                      {{-10, -5}, {20, 10}});
+    };
     const Case cases[] = {
         {"opaque",
          [](Renderer& r, const Transform& s, Texture& t) {
@@ -79,20 +83,8 @@ TEST_F(Compositing, EachPictureIsLaidOverWhatIsBeneathAsItIsAskedFor) {
          },
          {115, 105},
          {255, 0, 0}},
-        {"turned a quarter clockwise: its left half on top",
-         [](Renderer& r, const Transform& s, Texture& t) {
-             r.drawTexture(s * Transform::translation({300, 300}) * Transform::rotation(90), t, t.whole(),
-                           {{-10, -5}, {20, 10}});
-         },
-         {300, 305},
-         {255, 0, 0}},
-        {"beside the turned one, the backdrop",
-         [](Renderer& r, const Transform& s, Texture& t) {
-             r.drawTexture(s * Transform::translation({300, 300}) * Transform::rotation(90), t, t.whole(),
-                           {{-10, -5}, {20, 10}});
-         },
-         {310, 300},
-         grey},
+        {"turned a quarter clockwise: its left half on top", turned, {300, 305}, {255, 0, 0}},
+        {"beside the turned one, the backdrop", turned, {310, 300}, grey},
     };
     Renderer& renderer = director().renderer();
     for (const Case& test : cases) {
