@@ -25,6 +25,12 @@ bool isUpright(const Transform& transform) {
     return std::abs(transform.b) < kNearlyZero && std::abs(transform.c) < kNearlyZero;
 }
 
+/// Upright or turned by a quarter: what it maps a rectangle to is an upright rectangle.
+bool keepsRectanglesUpright(const Transform& transform) {
+    return isUpright(transform) ||
+           (std::abs(transform.a) < kNearlyZero && std::abs(transform.d) < kNearlyZero);
+}
+
 // Each edge is rounded by itself, so that neighbours meet without a seam and unscaled pictures stay sharp.
 PixelBox snapped(const Rect& rect) {
     // Slightly off the half, where centred pictures of odd size lie and both edges must round alike.
@@ -453,7 +459,8 @@ void Renderer::drawFan(const Transform& transform, Texture* texture, std::span<c
 
 void Renderer::fillRect(const Transform& transform, const Rect& rect, Color color) {
     if (color.a == 0 || rect.empty()) return;
-    if (!isUpright(transform)) {
+    // A line along either axis, as a frame's edge, stays a fill of whole pixels: sharp, not smoothed.
+    if (!keepsRectanglesUpright(transform)) {
         drawFan(transform, nullptr, corners(rect, {}), color);
         return;
     }
