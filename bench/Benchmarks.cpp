@@ -6,7 +6,10 @@
 
 #include "Measure.h"
 #include "engine/core/Format.h"
+#include "engine/graphics/Image.h"
+#include "engine/services/Files.h"
 #include "screens/start/PrepareLayer.h"
+#include "support/basics/Pictures.h"
 #include "support/game/Tour.h"
 #include "table/CoinRain.h"
 
@@ -255,6 +258,20 @@ TEST_F(SoakBench, Growth) {
         if (hand == 100) atHundred = residentMegabytes();
     }
     report("soak_growth_mb", residentMegabytes() - atHundred);
+}
+
+// A photo of 4,096 x 4,096 pixels shown as a face of 100 points: what its decode takes, and what the cache
+// keeps of it.
+TEST(PhotoBench, DecodeForAFace) {
+    const support::TempDir folder;
+    const std::string photo = support::plainPicture(folder, "photo.png", 4096, 4096, 0xFFC8783C);
+    const std::string bytes = files::read(photo).value_or("");
+    Stopwatch watch;
+    constexpr int kRuns = 3;
+    std::optional<Image> face;
+    for (int run = 0; run < kRuns; ++run) face = decodeImage(bytes, Size(100, 100));
+    report("photo_4096_to_face_decode_ms", watch.lap() / kRuns);
+    report("photo_4096_face_kept_kb", face ? face->bytes() / 1024.0 : -1);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ is_provided() {
         libsdl2-*-dev) local part=${1#libsdl2-} && pkg-config --exists "SDL2_${part%-dev}" ;;
         libcurl4-openssl-dev) pkg-config --exists libcurl ;;
         libturbojpeg0-dev) pkg-config --exists libturbojpeg ;;
+        libjpeg62-turbo-dev) pkg-config --exists libjpeg ;;
         libcairo2-dev) pkg-config --exists cairo ;;
         libpango1.0-dev) pkg-config --exists pangocairo ;;
         libtomlplusplus-dev) has_header toml++/toml.h ;;

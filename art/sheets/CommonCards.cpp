@@ -49,7 +49,10 @@ Picture vipPack() {
 ART_SHEET(Common) {
     for (const Suit suit : {Suit::Diamonds, Suit::Clubs, Suit::Hearts, Suit::Spades}) {
         for (int rank = 2; rank <= kAce; ++rank) {
-            sheet.add(std::to_string(static_cast<int>(suit) * 100 + rank - 1) + ".png", card(suit, rank));
+            const std::string name = std::to_string(static_cast<int>(suit) * 100 + rank - 1) + ".png";
+            sheet.add(name, card(suit, rank));
+            // Another seat's shown hand: it must clear the stake box 56 points below the cards.
+            sheet.add("xiaopai_" + name, card(suit, rank).fitted(60, 84).framed(60, 84));
         }
     }
     // Bei mian: the back; qi pai: folded; xiao: small.

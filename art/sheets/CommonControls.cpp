@@ -35,6 +35,8 @@ ART_SHEET(Common) {
 
     sheet.addButton("guanbianniu.png", roundButton(60, icon(Icon::Close, 28, kWhite), kRed));
     sheet.add("denglujiemian_fanhui.png", roundButton(68, icon(Icon::Back, 34)));
+    // The heading of the agreement, on the top of its first page.
+    sheet.add("xieyi_biaoti.png", title("用户协议", 32));
 
     const Picture open = button(210, 106, {0x2f83dc, 0x123f8c}).stroke(rect(2, 6.5, 206, 98.5, 15), kGilt, 2);
     sheet.add("btn_open_norm.png", open);

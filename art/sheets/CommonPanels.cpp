@@ -78,7 +78,11 @@ ART_SHEET(Common) {
     sheet.add("shangdian_quedinggoumai_biaoti.png", column({title("确认购买", 54), divider(640)}, 8));
     sheet.add("duihuan_mianban.png", panel(960, 530));
     sheet.add("duihuan_mianban2.png", shelf());
-    sheet.add("liwu_kuang.jpg", rowPlate(92, 92).put(glow(88, kBlue.light.alpha(0.5))));
+    // The count of a gift stands in the frame's lower left corner, which is square to hold it.
+    sheet.add("liwu_kuang.jpg", rowPlate(92, 92)
+                                    .put(glow(88, kBlue.light.alpha(0.5)))
+                                    .fill(rect(0, 0, 52, 28), Tone{0x0e2d50, 0x081d36})
+                                    .stroke(line({{0, 28}, {52, 28}, {52, 0}}), Color(0x8fc0f0, 0.4), 1));
     sheet.addLoose("lobby/buyin_popup_bg.png", dialog(640, 460));
 
     // La ba: the horn. The lobby, the table and the fruit machine each have a strip of their own shape.

@@ -93,6 +93,8 @@ ART_SHEET(GetFreeCoinLayer) {
         "yilingqu_anniu.png",
         row({icon(Icon::Check, 28, kGreen.light), label("已领取", 26, kGreen.light)}, 4).framed(136, 58));
 
+    sheet.add("fenxiangyouli_biaoti.png", title("分享有礼 金币多多", 50));
+
     sheet.add("duihuanma_shurukuang.png", codeField());
     sheet.addButton("duihuan_anniu.png", button(220, 76, kGreen, "兑换"));
     sheet.add("duihuanma_tishi.png", label("留意游戏公告和活动获取兑奖码，每个兑奖码只能使用一次", 22));

@@ -51,8 +51,6 @@ ART_SHEET(Friends) {
     sheet.add("ingame_haoyou_mianban.png", friendsBoard());
     sheet.add("ingame_haoyou_xiaomianban.png",
               Picture(710, 90).fill(rect(0, 0, 710, 90, 10), kNavy).put(rowPlate(710, 90)));
-    sheet.add("ingame_haoyou_kong.png",
-              column({glyph("👥", 130).faded(0.6), label("还没有好友，去牌桌上认识几位吧", 24)}, 8));
     sheet.addButton("ingame_haoyou_anniu_wodehaoyou.png", tab(180, 50, "我的好友", true));
     sheet.addButton("ingame_haoyou_anniu_liaotian.png", actionButton(kBlue, "💬", "聊天"));
     sheet.addButton("ingame_haoyou_anniu_liwu.png", actionButton(kOrange, "🎁", "送礼"));

@@ -180,9 +180,10 @@ Picture heading() {
         .put(caption("点击水果押注 每注1万", 17, 0x6a0a20), 170, 41);
 }
 
+/// The list's window holds its 520 x 500 lines 10 points above the lower edge, and the entry row lies
+/// above it.
 Picture chatBoard() {
-    // Its lower edge lies below the screen's.
-    return Picture(540, 574).put(panel(540, 600, 14, kVelvet), 270, 274).put(display(520, 520, 10), 270, 250);
+    return Picture(540, 574).put(panel(540, 574, 14, kVelvet), 270, 287).put(display(520, 500, 10), 270, 260);
 }
 
 }  // namespace

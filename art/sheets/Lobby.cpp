@@ -161,7 +161,8 @@ ART_SHEET(LobbyScene) {
 
     sheet.add("btn_add_bg_norm.png", joinPlate());
     sheet.add("woyaodenglu.png", joinCaption("🔑", "我要登录"));
-    sheet.add("woyaojiaru.png", joinCaption("📷", "我要加入"));
+    // It leads to the own profile to add a photo, also for a player who has already joined.
+    sheet.add("woyaojiaru.png", joinCaption("📷", "上传头像"));
     sheet.addSeries("texiao_zhuce_%d.png", 1, 4, joinGlint);
 
     // Gong gao: the notices.

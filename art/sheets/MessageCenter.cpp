@@ -24,7 +24,6 @@ ART_SHEET(MessageCenter) {
     sheet.add("xinxizhongxin_mianban.png", board());
     sheet.add("xinxizhongxin_mianban_kuang.jpg",
               Picture(714, 86).fill(rect(0, 0, 714, 86, 10), kNavy).put(rowPlate(714, 86)));
-    sheet.add("xinxizhongxin_kong.png", column({glyph("📭", 130).faded(0.5), label("暂无消息", 24)}, 8));
     addTab(sheet, "haoyouqingqiu", "🤝", "好友请求");
     addTab(sheet, "zan", "👍", "收到的赞");
     addTab(sheet, "liwu", "🎁", "收到礼物");

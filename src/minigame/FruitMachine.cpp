@@ -136,6 +136,14 @@ void FruitMachine::updataClockCountDown(int seconds) {
 
 void FruitMachine::reminderWordShowForOneSecond(const std::string& text) {
     showToast(this, kToast, text);
+    keepToastClearOfResult();
+}
+
+/// Both stand at the centre; beneath the round's result the toast leaves its lines readable.
+void FruitMachine::keepToastClearOfResult() {
+    Node* const toast = child(TAG_TOAST);
+    const Node* const result = child(TAG_RESULT_PANEL);
+    if (toast && result) toast->setY(result->worldBox().y - toast->height() / 2 - 6);
 }
 
 void FruitMachine::startChatCoolDown() {

@@ -61,6 +61,8 @@ private:
     void respSelectType(const engine::Value& reply);
     void respSGJResult(const engine::Value& reply);
     void initRewardPanel();
+    bool resultCovered() const;
+    void keepToastClearOfResult();
 
     // FruitMachineSpin.cpp: the lamps
     void LaunchFruitMachine(const spin::Row& row);

@@ -1,5 +1,6 @@
 // A round as the fruit machine's screen follows it: the clock, the bets and the result.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "minigame/FruitLayout.h"
@@ -131,7 +132,22 @@ void FruitMachine::initRewardPanel() {
     addLine("中奖结果", 48, 4);
     addLine(ownLine(controlCenter()), 32, 3);
     addLine(winnerLine(controlCenter()), 32, 2);
-    panel->runAction(act::sequence({act::delay(kResultShownSeconds), act::removeSelf()}));
+    keepToastClearOfResult();
+    // Its four seconds count only while nothing lies over it, so that a purchase or a chat started in the
+    // meantime does not make the player miss the result.
+    panel->schedule("shown", 0, [this, panel, left = kResultShownSeconds](float seconds) mutable {
+        if (!resultCovered() && (left -= seconds) <= 0) panel->removeFromParent();
+    });
+}
+
+bool FruitMachine::resultCovered() const {
+    constexpr int kCovers[] = {TAG_SGJ_LA_BA, TAG_SGJ_TALK, TAG_QUICK_BUY, TAG_BUY_CONFIRM};
+    if (std::ranges::any_of(kCovers, [this](int tag) { return child(tag) != nullptr; })) return true;
+    // A payment's dialog, or anything else that the scene holds over the machine.
+    const Node* const scene = parent();
+    return scene && std::ranges::any_of(scene->children(), [this](const Ref<Node>& node) {
+               return node.get() != this && node->z() > z() && node->isVisible();
+           });
 }
 
 }  // namespace jinhua

@@ -25,8 +25,10 @@ void fillLine(TableViewCell& cell, int index) {
 
 }  // namespace
 
+// The board stands at 287 rather than 280: its 500-point list and the entry row above it need all of its 574
+// points, which at 280 would end below the window.
 FruitMachineTalk::FruitMachineTalk(FruitMachine& machine)
-    : machine_(machine), board_(addSprite(this, "laohuji_liaotian_3.png", {480, 280}, TAG_BOARD)) {
+    : machine_(machine), board_(addSprite(this, "laohuji_liaotian_3.png", {480, 287}, TAG_BOARD)) {
     observe(MSG_SGJ_TABLE_CHAT, &FruitMachineTalk::respSelfTableChat);
 
     const float left = board_->x() - board_->width() / 2;

@@ -23,6 +23,13 @@ constexpr T saturatingSub(T a, std::type_identity_t<T> b) {
     return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+/// A balance, level or count that a server sends below zero is the server's fault. The game keeps 0, the
+/// least that its own arithmetic ever leaves, rather than show a player "-9223372036854775808" coins.
+template <std::signed_integral T>
+constexpr T atLeastZero(T value) {
+    return value < 0 ? 0 : value;
+}
+
 /// The rule for coins: a balance that is short is emptied, and the result is false.
 constexpr bool takeOrEmpty(int64_t& balance, int64_t amount) {
     const bool enough = balance >= amount;

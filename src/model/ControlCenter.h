@@ -446,7 +446,8 @@ private:
     void fetch(engine::http::Request request, void (ControlCenter::*handler)(const engine::http::Response&));
     bool mayDownloadPhotos() const { return writableOK && picDownload; }
     std::string photoFile(const std::string& tag) const;
-    bool savePhoto(const std::string& tag, std::string_view bytes) const;
+    /// Posts that the photo was saved once it has proved whole; a reviewed big one also as reviewed.
+    void savePhoto(const std::string& tag, std::string bytes, bool reviewed) const;
 
     std::string gameServerIP_;
     uint16_t gameServerPort_ = 0;

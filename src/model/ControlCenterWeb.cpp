@@ -92,7 +92,7 @@ void ControlCenter::reqPassPhoto(int64_t id, bool big) {
 }
 
 void ControlCenter::respPhoto(const http::Response& response) {
-    if (mayDownloadPhotos() && response.succeeded) savePhoto(response.tag, response.body);
+    if (mayDownloadPhotos() && response.succeeded) savePhoto(response.tag, response.body, false);
 }
 
 void ControlCenter::respPassPhoto(const http::Response& response) {
@@ -102,15 +102,17 @@ void ControlCenter::respPassPhoto(const http::Response& response) {
         log::debug("图片长度出错");
     } else if (response.body.size() == 1) {
         logReviewStatus(response.body);
-    } else if (savePhoto(response.tag, response.body) && isBigPhotoTag(response.tag)) {
-        postNotification(NOTIFY_PASS_PHOTO, response.tag);
+    } else {
+        savePhoto(response.tag, response.body, true);
     }
 }
 
-bool ControlCenter::savePhoto(const std::string& tag, std::string_view bytes) const {
-    if (!savePicture(photoFile(tag), bytes)) return false;
-    postNotification(isBigPhotoTag(tag) ? NOTIFY_PHOTO : NOTIFY_SMALL_PHOTO, tag);
-    return true;
+void ControlCenter::savePhoto(const std::string& tag, std::string bytes, bool reviewed) const {
+    savePicture(photoFile(tag), std::move(bytes), nullptr, [tag, reviewed] {
+        const bool big = isBigPhotoTag(tag);
+        postNotification(big ? NOTIFY_PHOTO : NOTIFY_SMALL_PHOTO, tag);
+        if (big && reviewed) postNotification(NOTIFY_PASS_PHOTO, tag);
+    });
 }
 
 // The photo cache

@@ -19,18 +19,16 @@
 namespace jinhua {
 namespace {
 
-/// One for the process, because a signal does not say which socket raised it.
+/// One for the process: the link has one connection at a time.
 std::atomic<bool> pipeBroken = false;
-/// The signal goes to the thread that wrote. A broken pipe elsewhere in the process says nothing of the link.
-thread_local std::atomic<bool> sending = false;
 
-void notePipeBroken(int /*signal*/) {
-    if (sending) pipeBroken = true;
-}
+/// Writes to the link raise no signal; they find a peer that is gone by their error. A broken pipe elsewhere
+/// in the process says nothing of the link, and must not end the game either.
+void ignorePipeSignal(int /*signal*/) {}
 
 void catchSigpipe() {
     struct sigaction action {};
-    action.sa_handler = notePipeBroken;
+    action.sa_handler = ignorePipeSignal;
     action.sa_flags = SA_RESTART;
     sigaction(SIGPIPE, &action, nullptr);
 }
@@ -64,18 +62,17 @@ bool ODSocket::Connect(const std::string& address, uint16_t port, int limitMs) {
 
 size_t ODSocket::Send(std::string_view bytes) {
     size_t sent = 0;
-    sending = true;
     while (sent < bytes.size() && isConnected()) {
-        const ssize_t count = send(descriptor_, bytes.data() + sent, bytes.size() - sent, 0);
+        const ssize_t count =
+            send(descriptor_, bytes.data() + sent, bytes.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
         if (count > 0) {
             sent += static_cast<size_t>(count);
-        } else if (errno == EPIPE || errno == ECONNRESET) {
-            markClosedByServer();  // a library may have set SIGPIPE to be ignored meanwhile
-        } else if (errno != EINTR) {
+        } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             break;
+        } else if (count == 0 || errno != EINTR) {
+            markClosedByServer();  // reset, or the peer has gone: nothing more can be written
         }
     }
-    sending = false;
     return sent;
 }
 

@@ -23,9 +23,10 @@ public:
 
     bool Create(int domain, int type, int protocol);
     /// Connects to a dotted address, or gives up after `limitMs`. From then on SIGPIPE no longer ends the
-    /// process but marks the connection as closed by the server.
+    /// process.
     bool Connect(const std::string& address, uint16_t port, int limitMs = kConnectLimitMs);
-    /// How many bytes went out before a write failed or timed out.
+    /// How many bytes the socket took at once. Never waits: a write that finds the peer gone marks the
+    /// connection as closed by the server.
     size_t Send(std::string_view bytes);
     /// Takes the next whole message if it has arrived. Never waits: the start of a message is kept until the
     /// rest follows.

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "engine/core/Clock.h"
@@ -23,7 +22,6 @@ namespace {
 
 constexpr int kSocketBufferSize = 8192;
 constexpr int kSocketTimeOutMs = 1000;
-constexpr std::chrono::milliseconds kRetryPause{250};
 /// How often a quiet link looks at the heartbeat clock.
 constexpr int kQuietPassMs = 250;
 constexpr int kHeartbeatSeconds = 15;
@@ -34,6 +32,10 @@ constexpr int kMessagesPerPass = 64;
 /// A real server stays far below these in that time; one that goes past them floods the link.
 constexpr size_t kMostQueuedMessages = 4096;
 constexpr size_t kMostQueuedBytes = 4 << 20;
+/// A working server reads what it is sent at once: all that waits for it is a few requests in flight, on top
+/// of what the kernel's buffers hold. One that leaves this much unread has stopped reading.
+constexpr size_t kMostOutgoingMessages = 1024;
+constexpr size_t kMostOutgoingBytes = 256 << 10;
 
 std::string bareMessage(const MessageHead& head) {
     std::string message;
@@ -81,11 +83,13 @@ void SocketClient::wakeReceiveThread() const {
 
 void SocketClient::receive() {
     while (threadRunning_) {
-        pollfd watched[] = {{wakeUp_, POLLIN, 0}, {-1, POLLIN, 0}};
+        pollfd watched[] = {{wakeUp_, POLLIN, 0}, {-1, 0, 0}};
         {
             const std::scoped_lock lock(socketMutex_);
             receivePass();
-            if (socket_.mayReceiveMore()) watched[1].fd = socket_.descriptor();
+            if (socket_.mayReceiveMore()) watched[1].events |= POLLIN;
+            if (socket_.isConnected() && hasOutgoing()) watched[1].events |= POLLOUT;
+            if (watched[1].events != 0) watched[1].fd = socket_.descriptor();
             // The end of the stream is the main thread's to handle, as soon as it may.
             if (connected_ && (socket_.hasStreamEnded() || socket_.isClosedByServer()))
                 engine::wakeMainThread();
@@ -101,6 +105,11 @@ void SocketClient::receiveNow() {
     const std::scoped_lock lock(socketMutex_);
     while (receivePass()) {
     }
+}
+
+void SocketClient::sendNow() {
+    const std::scoped_lock lock(socketMutex_);
+    writeOutgoing();
 }
 
 bool SocketClient::receivePass() {
@@ -126,6 +135,13 @@ bool SocketClient::receivePass() {
         }
     }
     if (server_ == Server::Game) keepHeartbeat();
+    if (!connected_) return false;
+    if (outgoingOverrun_.exchange(false)) {
+        log::warning("the server has stopped reading what the game sends; dropping the link");
+        dropLink();
+        return false;
+    }
+    writeOutgoing();
     return count == kMessagesPerPass;
 }
 
@@ -167,7 +183,6 @@ void SocketClient::changeTo(Server server, const std::string& host, uint16_t por
 
 bool SocketClient::create_socket(const std::string& host, uint16_t port) {
     if (!threadRunning_) return false;
-    const std::scoped_lock lock(sendMutex_);
     if (!socket_.Create(AF_INET, SOCK_STREAM, 0)) return failed("test---- create_socket--> Create fail");
     if (!socket_.SetBufSize(kSocketBufferSize, kSocketBufferSize)) {
         return failed("test---- buffer_socket--> set fail");
@@ -189,8 +204,13 @@ void SocketClient::close() {
 }
 
 void SocketClient::closeSocket() {
-    const std::scoped_lock lock(sendMutex_);
     socket_.Close();
+    // What was sent for this connection means nothing to the next one.
+    const std::scoped_lock lock(outgoingMutex_);
+    outgoing_.clear();
+    outgoingBytes_ = 0;
+    frontSent_ = 0;
+    outgoingOverrun_ = false;
     wakeReceiveThread();
 }
 
@@ -213,34 +233,67 @@ void SocketClient::dropLink() {
 void SocketClient::send(std::string_view message) {
     if (message.empty()) return log::debug("test---- send-->error");
     if (sendTap_) sendTap_(message);
-    const std::scoped_lock lock(sendMutex_);
-    write(message);
+    if (!queueOutgoing(message)) wakeReceiveThread();
 }
 
 void SocketClient::sendHeartBreak(std::string_view message) {
     if (message.empty()) return log::debug("test---- heartsend-->error");
-    const std::scoped_lock lock(sendMutex_);
-    if (sendTap_) heartbeatsToTap_.emplace_back(message);
-    write(message);
+    {
+        const std::scoped_lock lock(outgoingMutex_);
+        if (sendTap_) heartbeatsToTap_.emplace_back(message);
+    }
+    queueOutgoing(message);
 }
 
-void SocketClient::write(std::string_view message) {
-    size_t sent = socket_.Send(message);
-    if (sent == message.size() || !socket_.isConnected()) return;
-    std::this_thread::sleep_for(kRetryPause);
-    sent += socket_.Send(message.substr(sent));
-    // After half a message the server could not tell where the next one starts.
-    if (sent != 0 && sent != message.size()) socket_.markClosedByServer();
+bool SocketClient::queueOutgoing(std::string_view message) {
+    if (!socket_.isConnected()) return true;
+    const std::scoped_lock lock(outgoingMutex_);
+    if (outgoingOverrun_) return false;
+    if (outgoing_.size() >= kMostOutgoingMessages || outgoingBytes_ + message.size() > kMostOutgoingBytes) {
+        outgoing_.clear();
+        outgoingBytes_ = 0;
+        frontSent_ = 0;
+        outgoingOverrun_ = true;
+        return false;
+    }
+    outgoing_.emplace_back(message);
+    outgoingBytes_ += message.size();
+    // The first in line may go out at once; later ones wait until the socket has taken it.
+    if (outgoing_.size() == 1) wakeReceiveThread();
+    return true;
+}
+
+void SocketClient::writeOutgoing() {
+    const std::scoped_lock lock(outgoingMutex_);
+    while (!outgoing_.empty() && socket_.isConnected()) {
+        const std::string_view rest = std::string_view(outgoing_.front()).substr(frontSent_);
+        const size_t taken = socket_.Send(rest);
+        frontSent_ += taken;
+        outgoingBytes_ -= taken;
+        if (taken < rest.size()) return;  // the rest goes when the socket has room again
+        outgoing_.pop_front();
+        frontSent_ = 0;
+    }
+}
+
+bool SocketClient::hasOutgoing() const {
+    const std::scoped_lock lock(outgoingMutex_);
+    return !outgoing_.empty();
+}
+
+size_t SocketClient::unsentBytes() const {
+    const std::scoped_lock lock(outgoingMutex_);
+    return outgoingBytes_;
 }
 
 void SocketClient::setSendTap(std::function<void(std::string_view)> tap) {
-    const std::scoped_lock lock(sendMutex_);
+    const std::scoped_lock lock(outgoingMutex_);
     sendTap_ = std::move(tap);
     heartbeatsToTap_.clear();
 }
 
 void SocketClient::showHeartbeatsToTap() {
-    std::unique_lock lock(sendMutex_);
+    std::unique_lock lock(outgoingMutex_);
     const std::vector<std::string> heartbeats = std::exchange(heartbeatsToTap_, {});
     lock.unlock();
     for (const std::string& heartbeat : heartbeats) sendTap_(heartbeat);

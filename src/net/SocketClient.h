@@ -20,8 +20,10 @@ namespace jinhua {
 class GlobalClient;
 
 /// The link to the master server or the game server, one connection at a time. A thread of its own reads and
-/// queues messages and keeps the heartbeat; every frame, one queued message is handed to the decoder.
-/// A lost link shows as the message `MSG_CONNECTION_LOST`. The public members are for the main thread.
+/// queues messages, writes what is sent as the socket takes it, and keeps the heartbeat; every frame, one
+/// queued message is handed to the decoder. No call on the main thread waits for the network, except the
+/// connection switches while they connect. A lost link shows as the message `MSG_CONNECTION_LOST`. The
+/// public members are for the main thread.
 class SocketClient {
 public:
     explicit SocketClient(const GlobalClient& owner);
@@ -40,7 +42,9 @@ public:
     /// Drops the link: the connection ends and the loss is all that is left in the queue.
     void reconnect();
 
-    /// Without a connection the message goes nowhere.
+    /// Queues the message for the receive thread to write, after those sent before it, and returns at once.
+    /// Without a connection the message goes nowhere. A server that leaves more unread than the queue holds
+    /// is broken: the link drops.
     void send(std::string_view message);
     /// Like `send`, and callable from the receive thread.
     void sendHeartBreak(std::string_view message);
@@ -55,6 +59,10 @@ public:
     /// Does the receive thread's work at once: queues the messages that have reached the socket and looks at
     /// the heartbeat clock. Never waits for the network.
     void receiveNow();
+    /// Does the receive thread's writing at once, as far as the socket takes the queued messages.
+    void sendNow();
+    /// Bytes sent but not yet taken by the socket.
+    size_t unsentBytes() const;
     /// Queues a message as if it had been received; false when the queue is too full to take it.
     bool queueResponse(SocketResponse response);
     size_t queuedResponses() const;
@@ -70,7 +78,8 @@ private:
 
     void receive();
     void wakeReceiveThread() const;
-    void write(std::string_view message);
+    /// False when the queue of messages to write is full.
+    bool queueOutgoing(std::string_view message);
     std::optional<SocketResponse> takeResponse();
     void showHeartbeatsToTap();
     void changeTo(Server server, const std::string& host, uint16_t port);
@@ -80,6 +89,8 @@ private:
     /// True when more messages may be waiting.
     bool receivePass();
     void keepHeartbeat();
+    void writeOutgoing();
+    bool hasOutgoing() const;
     void restartHeartbeatClock();
     void closeSocket();
     void dropLink();
@@ -95,10 +106,17 @@ private:
     int64_t lastHeartbeatTime_ = 0;
     int missedHeartbeats_ = 0;
 
-    /// Held for one whole message, and while the socket is opened or closed.
-    std::mutex sendMutex_;
+    /// Guards what waits to be written, down to the next mutex. Taken after `socketMutex_`, and held only for
+    /// calls that do not wait, so that the main thread can always queue at once.
+    mutable std::mutex outgoingMutex_;
+    std::deque<std::string> outgoing_;
+    size_t outgoingBytes_ = 0;
+    /// How much of the oldest message the socket has taken.
+    size_t frontSent_ = 0;
     std::function<void(std::string_view)> sendTap_;
     std::vector<std::string> heartbeatsToTap_;
+    /// The queue overran; the receive thread drops the link.
+    std::atomic<bool> outgoingOverrun_ = false;
 
     mutable std::mutex queueMutex_;
     std::deque<SocketResponse> responseQueue_;

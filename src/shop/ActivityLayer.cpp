@@ -220,11 +220,12 @@ void ActivityLayer::reqPicture(const ActivityPicture& picture, std::function<voi
     http::Request request = webApi::get(picture.address);
     request.tag = picture.name;
     fetch(std::move(request), "活动图片",
-          [picture, path, onSaved = std::move(onSaved)](const std::string& body) {
-              if (!savePicture(path, body)) return;
-              userDefault::setInt(picture.name, picture.version);
-              userDefault::flush();
-              onSaved();
+          [this, picture, path, onSaved = std::move(onSaved)](const std::string& body) {
+              savePicture(path, body, this, [picture, onSaved] {
+                  userDefault::setInt(picture.name, picture.version);
+                  userDefault::flush();
+                  onSaved();
+              });
           });
 }
 

@@ -46,7 +46,8 @@ const char* outcomeText(int result) {
 }  // namespace
 
 void GetFreeCoinLayer::initShareReward() {
-    addLabel(panel_, "分享有礼 金币多多", regular(50), BaseUtil::screenCentre() + Vec2(-40, 20));
+    // A heading, drawn as every heading of the game is.
+    addSprite(panel_, "fenxiangyouli_biaoti.png", BaseUtil::screenCentre() + Vec2(-40, 20));
     Menu* const menu = panel_->add(Menu::create());
     for (const ShareButton& button : kShareButtons) {
         MenuItem* const item = addAt(

@@ -22,6 +22,8 @@ enum Tag {
 enum FriendCellTag { TAG_FRAME = 1, TAG_FRIEND_PHOTO = 2, TAG_FRIEND_NAME = 3, TAG_ONLINE_STATE = 4 };
 enum ChatCellTag { TAG_SPEAKER_PHOTO = 1, TAG_BUBBLE = 3, TAG_LINE = 4 };
 
+/// The close button stands over everything else in the window.
+constexpr int kCloseZ = 1003;
 constexpr float kCoolDownSeconds = 3;
 constexpr Size kLineBox = {420, 75};
 
@@ -47,8 +49,9 @@ ChatLayer::ChatLayer() {
 
     addDimmer(this, 0.4f, TAG_DIMMER);
     board_ = addSprite(this, "ingame_haoyou_liaotian_mianban.png", {}, TAG_BOARD, anchor::kBottomLeft);
-    addButton(this, "guanbianniu.png", {board_->width() - 30, board_->height()}, TAG_CLOSE, press::down(),
-              closing());
+    Sprite* const close = add(Sprite::create("guanbianniu.png"), kCloseZ, TAG_CLOSE);
+    close->setPosition({board_->width() - 30, board_->height()});
+    buttons_.add(close, press::down(), closing());
     addButton(this, "ingame_haoyou_liaotian_fasong.png", {board_->width() - 80, 50}, TAG_SEND, press::down(),
               [this] { reqChat(editBox_->text()); });
     initEditBox();
@@ -96,6 +99,7 @@ void ChatLayer::fillFriendRow(TableViewCell& cell, int index) const {
     addSprite(&cell, id == roleID_ ? "ingame_haoyou_liaotian_xuanzhong.png" : "ingame_haoyou_wanjia.png", {},
               TAG_FRAME, anchor::kBottomLeft);
     addPhoto(&cell, id, 0.7f, {0, 6}, TAG_FRIEND_PHOTO, anchor::kBottomLeft);
+    // A long name stops inside the row.
     addLabel(&cell, role ? role->getName() : "", regular(20), {90, 50}, TAG_FRIEND_NAME, anchor::kLeft)
         ->setMaxWidth(122);
     addLabel(&cell, online ? "在线" : "离线", regular(20), {90, 20}, TAG_ONLINE_STATE, anchor::kLeft);
@@ -192,8 +196,7 @@ void ChatLayer::respOtherChat(const Value& push) {
 }
 
 void ChatLayer::onTouchEndedElsewhere(const Touch& touch) {
-    const bool scrolled = friendsTable_->isExposedAt(touch.start) || chatTable_->isExposedAt(touch.start);
-    if (!scrolled && !BaseUtil::PointInSpriteFrame(board_, touch.location)) removeFromParent();
+    if (!BaseUtil::PointInSpriteFrame(board_, touch.location)) removeFromParent();
 }
 
 }  // namespace jinhua

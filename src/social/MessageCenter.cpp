@@ -1,7 +1,5 @@
 #include "social/MessageCenter.h"
 
-#include <algorithm>
-
 #include "screens/common/FriendRequests.h"
 #include "screens/common/Hosts.h"
 #include "screens/common/Photos.h"
@@ -13,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-enum Tag { TAG_DIMMER = 1, TAG_BOARD = 2, TAG_CLOSE = 3, TAG_EMPTY = 4, TAG_TABLE = 9 };
+enum Tag { TAG_DIMMER = 1, TAG_BOARD = 2, TAG_CLOSE = 3, TAG_TABLE = 9 };
 enum CellTag { TAG_FRAME = 1, TAG_ROW_NUMBER = 123 };
 
 struct TabButton {
@@ -35,6 +33,8 @@ constexpr float kPhotoX = 44;
 constexpr float kPhotoRight = 82;
 constexpr float kRowNumberX = 100;
 constexpr float kTextX = 104;
+/// Where a system message begins in a cell's first row; a reused cell begins it at `kTextX`.
+constexpr float kFirstSystemTextX = 100;
 constexpr float kTextWidth = 600;
 /// Up to the agree button.
 constexpr float kTextWidthBesideButtons = 280;
@@ -59,10 +59,11 @@ void fillNews(Node* frame, int64_t playerId, const std::string& text, float widt
 }
 
 /// As many lines as it takes, centred on the row; a text too long for the row is set smaller to stay in it.
-void fillSystemMessage(Node* frame, const std::string& text) {
+void fillSystemMessage(Node* frame, const std::string& text, bool reusedCell) {
     addSprite(frame, "comLogo.png", {kPhotoX, frame->height() / 2});
     Label* const label =
-        addLabel(frame, text, regular(18), {kTextX, frame->height() / 2}, kNoTag, anchor::kLeft);
+        addLabel(frame, text, regular(18), {reusedCell ? kTextX : kFirstSystemTextX, frame->height() / 2},
+                 kNoTag, anchor::kLeft);
     label->setBox({kTextWidth, 0}, HAlign::Left, VAlign::Top);
     if (label->height() > frame->height())
         label->setBox({kTextWidth, frame->height()}, HAlign::Left, VAlign::Top);
@@ -88,23 +89,27 @@ MessageCenter::MessageCenter() : Panel(kTouchPriority) {
         .fill = [this](TableViewCell& cell, int index) { fillRow(cell, index); },
         .touched = [](TableViewCell& cell) { cell.setScale(1, 1.1f); },
     };
+    // The table fills its first cells as it is made, so they stay new until something reloads it.
     table_ = addAt(this, TableView::create({720, 436}, std::move(rows)), {226, 16}, TAG_TABLE);
-    addSprite(this, "xinxizhongxin_kong.png", table_->position() + table_->centre(), TAG_EMPTY);
-    showTab(currentTab_);
+    lightTab(currentTab_);
 }
 
-void MessageCenter::showTab(Tab tab) {
+void MessageCenter::lightTab(Tab tab) {
     currentTab_ = tab;
     for (const TabButton& button : kTabButtons)
         childAs<Sprite>(button.tag)
             ->setPicture(button.tab == tab ? downPicture(button.picture) : button.picture);
+}
+
+void MessageCenter::showTab(Tab tab) {
+    lightTab(tab);
     reload();
+    // Another tab is another list, which begins at its top.
     table_->scrollTo(0);
 }
 
 void MessageCenter::reload() {
     table_->reloadData();
-    child(TAG_EMPTY)->setVisible(rowCount() == 0);
 }
 
 int MessageCenter::rowCount() const {
@@ -119,6 +124,7 @@ int MessageCenter::rowCount() const {
 }
 
 void MessageCenter::fillRow(TableViewCell& cell, int index) {
+    const bool reusedCell = !filledCells_.insert(&cell).second;
     Sprite* const frame =
         addSprite(&cell, "xinxizhongxin_mianban_kuang.jpg", {}, TAG_FRAME, anchor::kBottomLeft);
     const float middle = frame->height() / 2;
@@ -128,7 +134,7 @@ void MessageCenter::fillRow(TableViewCell& cell, int index) {
 
     const ControlCenter& model = controlCenter();
     switch (currentTab_) {
-        case TAB_FRIEND_REQUESTS: fillFriendRequest(frame, index); break;
+        case TAB_FRIEND_REQUESTS: fillFriendRequest(frame, index, reusedCell); break;
         case TAB_LIKES: {
             const ZanMessageInfo& like = *model.zanMessageInfos[index];
             fillNews(frame, like.getRoleID(), like.getRoleName() + "给你点赞了");
@@ -139,11 +145,13 @@ void MessageCenter::fillRow(TableViewCell& cell, int index) {
             fillNews(frame, gift.getRoleID(), gift.getRoleName() + "给你送礼物了");
             break;
         }
-        case TAB_SYSTEM: fillSystemMessage(frame, model.systemMessageInfos[index]->getContent()); break;
+        case TAB_SYSTEM:
+            fillSystemMessage(frame, model.systemMessageInfos[index]->getContent(), reusedCell);
+            break;
     }
 }
 
-void MessageCenter::fillFriendRequest(Node* frame, int index) {
+void MessageCenter::fillFriendRequest(Node* frame, int index, bool reusedCell) {
     const Ref<FriendMessageInfo> request = controlCenter().friendMessageInfos[index];
     if (request->getRoleID() <= 0 || request->getRoleName().empty()) return;
 
@@ -156,13 +164,11 @@ void MessageCenter::fillFriendRequest(Node* frame, int index) {
         addMenuButton(frame, picture, downPicture(picture), {x, frame->height() / 2}, std::move(answer),
                       index);
     };
-    addAnswer("xinxizhongxin_anniu_jiahaoyou.png", 460, [request] {
-        // The list may have moved on since the row was drawn, as it forgets its oldest messages.
-        const auto& requests = controlCenter().friendMessageInfos;
-        const auto found = std::find(requests.begin(), requests.end(), request);
-        if (found != requests.end())
-            reqSelfAgreeFriend(request->getRoleID(), static_cast<int>(found - requests.begin()));
-    });
+    // The row answers its own request: the list may have moved on since it was drawn, as it forgets its
+    // oldest messages, and the reply finds the player by id where the index no longer fits.
+    // A cell's first row offers 加好友, a reused cell 同意: the same answer under the two names it has.
+    addAnswer(reusedCell ? "xinxizhongxin_anniu_tongyi.png" : "xinxizhongxin_anniu_jiahaoyou.png", 460,
+              [request, index] { reqSelfAgreeFriend(request->getRoleID(), index); });
     addAnswer("xinxizhongxin_anniu_jujue.png", 620, [this, request] {
         reqSelfRefuseFriend(*request);
         reload();

@@ -18,8 +18,9 @@ constexpr Color kMarriedColor{91, 246, 212};
 void fillGiftCell(TableViewCell& cell, int gift, int count) {
     Sprite* const frame = addSprite(&cell, "liwu_kuang.jpg", {52, 50});
     addSprite(frame, rules::giftPicture(gift), frame->centre())->setScale(0.4f);
-    addLabel(frame, std::to_string(count), regular(24), {7, 0}, kNoTag, anchor::kBottomLeft)
-        ->setMaxWidth(frame->width() - 14);
+    // A count of many digits would run into the next gift's frame.
+    addLabel(frame, std::to_string(count), regular(24), {}, kNoTag, anchor::kBottomLeft)
+        ->setMaxWidth(frame->width());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "screens/common/Hosts.h"
 #include "screens/common/Photos.h"
 #include "screens/common/Screen.h"
+#include "screens/lobby/LobbyLayer.h"
 #include "screens/lobby/LobbyTags.h"
 #include "social/ChatLayer.h"
 #include "social/GiftShop.h"
@@ -13,15 +14,7 @@ using namespace engine;
 
 namespace {
 
-enum Tag {
-    TAG_DIMMER = 1,
-    TAG_BOARD = 2,
-    TAG_CLOSE = 3,
-    TAG_FRIENDS_TAB = 4,
-    TAG_EMPTY = 5,
-    TAG_TABLE = 6,
-    TAG_GIFT_SHOP = 7
-};
+enum Tag { TAG_BOARD = 2, TAG_CLOSE = 3, TAG_FRIENDS_TAB = 4, TAG_TABLE = 6, TAG_GIFT_SHOP = 7 };
 enum CellTag { TAG_FRAME = 1 };
 
 constexpr int kTouchPriority = 0;
@@ -32,7 +25,6 @@ QueryFriend::QueryFriend() : Panel(kTouchPriority) {
     const Sprite* const board =
         addSprite(this, "ingame_haoyou_mianban.png", {}, TAG_BOARD, anchor::kBottomLeft);
     setPosition(BaseUtil::screenCentre() - board->centre());
-    addDimmer(this, 0.8f, TAG_DIMMER)->setPosition(Vec2() - position());
     addButton(this, "guanbianniu.png", {board->width() - 20, board->height() - 20}, TAG_CLOSE, press::down(),
               [this] { close(); });
 
@@ -43,13 +35,9 @@ QueryFriend::QueryFriend() : Panel(kTouchPriority) {
     };
     TableView* const table = addAt(this, TableView::create({710, 370}, std::move(rows)), {10, 12}, TAG_TABLE);
 
-    if (controlCenter().getFriendNum() == 0)
-        addSprite(this, "ingame_haoyou_kong.png", table->position() + table->centre(), TAG_EMPTY);
-
-    const auto lightAndReload = [this, table](Sprite& tab) {
+    const auto lightAndReload = [table](Sprite& tab) {
         tab.setPicture("ingame_haoyou_anniu_wodehaoyou_down.png");
         table->reloadData();
-        if (table->cellAt(0)) removeChild(TAG_EMPTY);
         return std::function<void()>();
     };
     addButton(this, "ingame_haoyou_anniu_wodehaoyou.png", {120, 494}, TAG_FRIENDS_TAB, lightAndReload, {});
@@ -62,6 +50,7 @@ void QueryFriend::fillRow(TableViewCell& cell, int index) {
     const float middle = frame->height() / 2;
 
     if (role->getQjwyid() > 0) addAt(frame, makeListPhoto(role->getQjwyid()), {44, middle});
+    // A long name stops short of the chat button.
     addLabel(frame, role->getName(), regular(20), {140, middle - 10}, kNoTag, anchor::kBottomLeft)
         ->setMaxWidth(180);
     // The list of friends brings only names. The sex comes with a profile, as the level does.
@@ -87,6 +76,8 @@ void QueryFriend::GiftMenuEvent(const RoleInfo& receiver) {
 
 void QueryFriend::close() {
     hosts::setProfilePanelOpen(false);
+    if (LobbyLayer* const lobby = hosts::runningLobby())
+        lobby->removeChild(lobby::TAG_LOBBY_QUERY_FRIEND_DIM);
     removeFromParent();
 }
 

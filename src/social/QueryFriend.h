@@ -9,7 +9,7 @@ namespace jinhua {
 class RoleInfo;
 
 /// The list of the player's friends, each with a button for a chat and one for a gift. It centres itself on
-/// the screen.
+/// the screen, over the dimmer that the lobby lays behind it, and takes that dimmer away when it closes.
 class QueryFriend : public Panel {
 public:
     QueryFriend();

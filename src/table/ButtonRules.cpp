@@ -8,9 +8,9 @@ void enableIf(bool condition, int& button) {
     if (condition) button = BUTTON_ON;
 }
 
+/// Switching the button off also unticks its box and ends the automatic follow.
 void stopFollowingToEnd(ButtonVerdict& verdict) {
     verdict.buttons.followToEnd = BUTTON_OFF;
-    verdict.untick = true;
 }
 
 /// An all-in can only be answered in kind, or folded to.

@@ -41,7 +41,6 @@ struct TurnFacts {
 struct ButtonVerdict {
     ActionButtons buttons;
     const char* hint = nullptr;  ///< a picture that points out what has just become possible
-    bool untick = false;
     bool offerAllIn = false;
     bool slideOut = false;
 };

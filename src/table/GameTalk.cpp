@@ -1,5 +1,7 @@
 #include "table/GameTalk.h"
 
+#include <algorithm>
+
 #include "screens/common/Screen.h"
 #include "table/JHLayer.h"
 #include "table/TalkRules.h"
@@ -86,7 +88,10 @@ void GameTalk::initHistory(const JHLayer& table, Node* backdrop) {
         const TableChatLine& line = lines[static_cast<size_t>(index)];
         write(format("[%s]:", line.name), kWhite);
         if (line.vipLevel > 0) write(format("[Vip%d]:", line.vipLevel), kVipGold);
-        write(line.text, kWhite);
+        // A row holds one line, so the sender's line breaks read as spaces here.
+        std::string text = line.text;
+        std::ranges::replace(text, '\n', ' ');
+        write(text, kWhite);
     }
 }
 

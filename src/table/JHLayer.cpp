@@ -62,6 +62,7 @@ JHLayer::~JHLayer() {
 void JHLayer::init() {
     controlCenter().kickedOut = false;
     enableMultiTouch();
+    enableBackKey();
 
     initChipNode();
     add(TipLayer::create(), TAG_TIP_LAYER);
@@ -113,6 +114,7 @@ void JHLayer::initExpBar() {
     const float middle = bar->height() / 2;
     addSprite(bar, "dengji_jindutiao.png", {0, middle}, TAG_EXP_FILL, anchor::kLeft);
     addLabel(bar, "", bold(14), bar->centre(), TAG_EXP_LEVEL);
+    // 8 points in from the bar's end rather than at it: the track's round end would cut the last digit.
     addLabel(bar, "", bold(14), {bar->width() - 8, middle}, TAG_EXP_POINTS, anchor::kRight);
     showExperience();
 }

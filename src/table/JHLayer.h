@@ -267,6 +267,7 @@ private:
     bool ccTouchBegan(const engine::Touch& touch) override;
     void ccTouchEnded(const engine::Touch& touch) override;
     void ccTouchCancelled(const engine::Touch& touch) override;
+    void keyBackClicked() override;
     void ccTouchesBegan(engine::Vec2 point);
     void ccTouchesEnded(engine::Vec2 point);
     bool hits(int tag, engine::Vec2 point) const;
@@ -433,6 +434,7 @@ private:
     void updateSideBetWidgets();
     void realTimeReward();
     void respSSCResult(const engine::Value& reply);
+    void refreshNeighboursCoins();
     void reminderSSCForThreeSecond(const std::string& text, engine::Vec2 position);
 
     // ---- State
@@ -452,6 +454,9 @@ private:
     std::optional<Sheet> hintSheet_;
     HornStrip* ticker_ = nullptr;
     std::function<void()> restorePressed_;
+    int pressedTag_ = engine::kNoTag;
+    float shownSscRoundTime_ = 0;  ///< where the side bet's round stood at the last tick  ///< whose pressed
+                                   ///< look `restorePressed_` takes back
 
     // For the whole visit
 

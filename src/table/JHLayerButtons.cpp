@@ -57,7 +57,14 @@ ActionButtons JHLayer::buttonStates() const {
 }
 
 void JHLayer::setButtonStates(const ActionButtons& states) {
-    for (const ActionButton& button : kActionButtons) child(button.tag)->setOpacity(states.*button.state);
+    for (const ActionButton& button : kActionButtons) {
+        child(button.tag)->setOpacity(states.*button.state);
+        // A finger still on a button that has just been switched off must not keep it looking pressed.
+        if (states.*button.state == rules::BUTTON_OFF && pressedTag_ == button.tag) restorePressed();
+    }
+    // The box, the button and the automatic follow always agree, whatever switched the button.
+    followToEnd = states.followToEnd == rules::BUTTON_TICKED;
+    showTick(followToEnd);
     for (int chip = 0; chip < rules::kRaiseChipCount; ++chip) {
         child(TAG_RAISE_PANEL)->child(chip)->setOpacity(states.chips[chip]);
     }
@@ -81,7 +88,6 @@ void JHLayer::applyButtonRules(bool resynced) {
     const rules::ButtonVerdict verdict = rules::judgeButtons(buttonStates(), facts);
 
     setButtonStates(verdict.buttons);
-    if (verdict.untick) showTick(false);
     if (verdict.hint) ButtonActionPromptShowForOneSecond(verdict.hint);
     if (verdict.slideOut) MoveButtonTo(kButtonsOut);
     if (!facts.ownTurn) removeChild(TAG_BTN_ALL_IN);
@@ -90,7 +96,6 @@ void JHLayer::applyButtonRules(bool resynced) {
 
 void JHLayer::resetButton() {
     setButtonStates({});
-    showTick(false);
 }
 
 void JHLayer::showTick(bool ticked) {

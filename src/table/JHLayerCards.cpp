@@ -13,8 +13,6 @@ namespace {
 
 constexpr Vec2 kOwnOpenCards[kCardsInHand] = {{452, 160}, {530, 160}, {604, 160}};
 constexpr float kRevealedSpread = 20;
-/// The faces come in one size, at which another seat's would cover its stake.
-constexpr float kRevealedScale = 0.8f;
 constexpr float kHalfFlipSeconds = 0.3f;
 
 std::vector<std::string> shufflePictures() {
@@ -25,8 +23,9 @@ std::vector<std::string> shufflePictures() {
     return pictures;
 }
 
-void showFace(Sprite* sprite, const PokerCard& card) {
-    if (card.isValid()) sprite->setPicture(card.frameName());
+void showFace(Sprite* sprite, const PokerCard& card, bool small = false) {
+    // Another seat's faces are drawn smaller of their own, so that at full scale they clear its stake box.
+    if (card.isValid()) sprite->setPicture(small ? "xiaopai_" + card.frameName() : card.frameName());
 }
 
 }  // namespace
@@ -81,7 +80,8 @@ void JHLayer::setCardBacks(int seat, const char* picture) {
 }
 
 void JHLayer::setCardFaces(int seat, const PokerHand& hand) {
-    for (int index = 0; Sprite * card : cardsOf(seat)) showFace(card, hand[index++]);
+    const bool small = seat != controlCenter().seatNum;
+    for (int index = 0; Sprite * card : cardsOf(seat)) showFace(card, hand[index++], small);
 }
 
 void JHLayer::hideCards(int seat) {
@@ -195,12 +195,8 @@ void JHLayer::BackInGamIngCleanPoker() {
 void JHLayer::LookPoker(const PokerHand& hand, int seat, bool flip) {
     if (!isSeat(seat) || seatLayouts[seat].seat != seat) return;
     layCards(seat, kRevealedSpread);
-    for (int index = 0; Sprite * card : cardsOf(seat)) {
-        if (seat == controlCenter().seatNum) {
-            card->setPosition(kOwnOpenCards[index++]);
-        } else {
-            card->setScale(kRevealedScale);
-        }
+    if (seat == controlCenter().seatNum) {
+        for (int index = 0; Sprite * card : cardsOf(seat)) card->setPosition(kOwnOpenCards[index++]);
     }
     if (flip) {
         pokerOverturnEffect(seat, 0);

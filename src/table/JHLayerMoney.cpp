@@ -163,11 +163,16 @@ void JHLayer::initSideBetAndTaskClocks() {
     addCountBadge(this, {230, 145}, TAG_SSC_COUNTER);
     addLabel(this, "00:00", bold(24), {900, 140}, TAG_TASK_CLOCK);
     updateTaskClocks();
+    shownSscRoundTime_ = controlCenter().sscRoundTime;
+    updateSideBetWidgets();
 }
 
 void JHLayer::updateSideBetWidgets() {
     const ControlCenter& model = controlCenter();
     if (model.sscRunning <= 0) return;
+    // A round ends when its clock starts again; a correction of the clock by a second or more counts too.
+    if (model.sscRoundTime < std::exchange(shownSscRoundTime_, model.sscRoundTime) - 1)
+        refreshNeighboursCoins();
     const auto left = rules::sscBettingClock(model.sscRoundTime);
     engine::setVisible(child(TAG_SSC_CLOCK), left.has_value());
     if (left) setText(childAs<Label>(TAG_SSC_CLOCK), *left);
@@ -188,6 +193,22 @@ void JHLayer::respSSCResult(const Value& reply) {
     if (outcome != BET_WON && controlCenter().sscBetCount < 1) return;
     reminderSSCForThreeSecond(outcome == BET_WON ? "恭喜，您的时时彩中奖了!" : "对不起，您的时时彩没中!",
                               {480, 40});
+}
+
+/// Nothing tells the table of the others' side bets and wins, and a snapshot keeps the coins that the table
+/// has counted itself. So after each round of the side bet, those who have nothing at stake take the
+/// server's figure; during a hand every move brings the mover's coins anyway.
+void JHLayer::refreshNeighboursCoins() {
+    ControlCenter& model = controlCenter();
+    // Not while the ready clock runs either: the deal is near, and the hand's moves bring the coins.
+    if (model.tableStatus != TABLE_IDLE) return;
+    bool asked = false;
+    for (PlayerInfo* player : model.playerInfos) {
+        if (player->qjwyid == model.qjwyid || player->status != SEAT_SEATED) continue;
+        player->movesMissed = true;
+        asked = true;
+    }
+    if (asked) reqTableInfo();
 }
 
 void JHLayer::reminderSSCForThreeSecond(const std::string& text, Vec2 position) {

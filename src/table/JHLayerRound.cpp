@@ -114,7 +114,8 @@ void JHLayer::initTimeProgress(float seconds, int seat) {
 void JHLayer::timeRunActionCallFun(Node* node, int code) {
     if (!node) return;
     if (code == RING_RUN_OUT) removeChild(TAG_TURN_RING);
-    if (code == RING_AUTO_FOLLOW) reqSelfAction(ACTION_GENZHU);
+    // The rules of this turn may have unticked the box since the ring began.
+    if (code == RING_AUTO_FOLLOW && followToEnd) reqSelfAction(ACTION_GENZHU);
 }
 
 void JHLayer::checkOver() {

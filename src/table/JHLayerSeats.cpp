@@ -54,6 +54,8 @@ void JHLayer::initPlayerData() {
 
 void JHLayer::initInGamePlayerInfo(int seat, int64_t id, int level, int64_t coins, const std::string& name) {
     if (!isSeat(seat)) return;
+    // Every match, not only the first in seat order: a player shown elsewhere would otherwise leave the seat
+    // being drawn, or that other seat, showing two players at once.
     for (const SeatLayout& shown : seatLayouts) {
         if (shown.playerId == id || shown.seat == seat) removeLeavePlayData(shown.seat);
     }
@@ -77,6 +79,8 @@ void JHLayer::initInGamePlayerInfo(int seat, int64_t id, int level, int64_t coin
 
     Sprite* const plate = addSprite(this, "gerenxinxi_diban.png", layout.avatarPos, TAG_NAME_PLATE + seat);
     const float middle = plate->width() / 2;
+    // At 175 and 159 rather than 150 and 134: with 100-point photos and the coins at (50, -22) below them, a
+    // plate that holds all three would put a title at 134 on the photo.
     addLabel(plate, name, bold(16, nameColor(player)), {middle, 175}, TAG_PLATE_NAME)
         ->setMaxWidth(plate->width() - 12);
     addLabel(plate, model.getLevelName(level), bold(16, {255, 215, 0}), {middle, 159}, TAG_PLATE_TITLE);

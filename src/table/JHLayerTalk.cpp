@@ -80,10 +80,13 @@ void JHLayer::initGameTalkShowForTwoSecond(int kind, int number, int seat) {
 void JHLayer::initGameTalkInputShowForTwoSecond(const std::string& text, int seat, Color color) {
     if (!isSeat(seat)) return;
     removeChild(TAG_BUBBLE + seat);
-    // No one ground carries both white lines and the phrases' deep blue.
+    // Two grounds rather than one: no flat ground reads both white chat lines and the phrases' deep blue, so
+    // a phrase in colour stands on paper.
     const char* const picture =
         color == kWhite ? "liaotian_xiaomianban2.png" : "liaotian_xiaomianban2_paper.png";
     Sprite* const bubble = showBobbing(picture, seatLayouts[static_cast<size_t>(seat)].talkPos, seat);
+    // Held in the bubble rather than left free on one line: a long line would run past it, and from the seats
+    // on the right off the window.
     addLabel(bubble, text, bold(26, color), {10, bubble->height() / 2}, kNoTag, anchor::kLeft)
         ->setBox({bubble->width() - 20, bubble->height() - 10}, HAlign::Left, VAlign::Centre);
 }
@@ -111,8 +114,7 @@ void JHLayer::reqSelfTableChat(const std::string& text) {
 
 void JHLayer::respOtherTableChat(const Value& push) {
     const int seat = push["_iSeatNum"].asInt();
-    std::string text = push["_schatcontent"].asString();
-    std::ranges::replace(text, '\n', ' ');
+    const std::string text = push["_schatcontent"].asString();
     const PlayerInfo* const speaker = controlCenter().getPlayerInfoBySeat(seat);
     tableChatList.push_back({speaker ? speaker->getName() : "", speaker ? speaker->vipLevel : 0, text});
     keepNewest(tableChatList, kKeptChatLines);

@@ -27,6 +27,8 @@ void JHLayer::run(float dt) {
     updateTaskClocks();
     if (!tableActive) return;
     promptIfShortOfCoins();
+    // The side bet's clock only shows the model's, which runs on whatever the table waits for.
+    updateSideBetWidgets();
     if (awaitsRelief()) return;
 
     chatCoolDown.update(dt);
@@ -41,7 +43,6 @@ void JHLayer::run(float dt) {
     runReadyClock(dt);
     runOtherWinSign();
     runDealLock(dt);
-    if (controlCenter().sscRunning > 0) updateSideBetWidgets();
 }
 
 void JHLayer::promptIfShortOfCoins() {

@@ -51,11 +51,21 @@ bool JHLayer::isCovered() const {
 
 void JHLayer::showPressed(int tag, const PressLook& look) {
     restorePressed_ = look(*childAs<Sprite>(tag));
+    pressedTag_ = tag;
 }
 
 void JHLayer::restorePressed() {
+    pressedTag_ = kNoTag;
     if (const auto restore = std::exchange(restorePressed_, nullptr)) restore();
 }
+
+// The back key
+
+/// The back key closes what lies on top of the table, one panel at a time, as users of a phone expect; on
+/// the bare table it does nothing, so that nobody leaves a hand by a slip.
+// The back key does nothing at the table: a player leaves it only by its own button, and closes a panel by
+// the panel's close button.
+void JHLayer::keyBackClicked() {}
 
 // The finger goes down
 
@@ -112,9 +122,9 @@ void JHLayer::spendTurn(ActionMode mode, int number) {
 
 void JHLayer::pressFollowToEnd() {
     showPressed(TAG_BTN_FOLLOW_TO_END);
-    followToEnd = !followToEnd;
-    child(TAG_BTN_FOLLOW_TO_END)->setOpacity(followToEnd ? rules::BUTTON_TICKED : rules::BUTTON_ON);
-    showTick(followToEnd);
+    rules::ActionButtons states = buttonStates();
+    states.followToEnd = states.followToEnd == rules::BUTTON_TICKED ? rules::BUTTON_ON : rules::BUTTON_TICKED;
+    setButtonStates(states);
     if (followToEnd && controlCenter().actingSeat == controlCenter().seatNum) reqSelfAction(ACTION_GENZHU);
 }
 

@@ -293,6 +293,56 @@ TEST_F(FruitMachineTest, OneBetAtATimeAndAPlayerWhoIsShortIsOfferedCoins) {
     EXPECT_EQ(sent(MSG_SGJ_SELECT_TYPE).size(), 1U);
 }
 
+TEST_F(FruitMachineTest, TheQuickBuyPanelTakesNoTapUntilItHasSlidIn) {
+    enter([](server::Account& account) {
+        account.coins = 9'999;
+        account.diamonds = 0;
+    });
+    tapPicture("fruit_1.png");
+    ASSERT_TRUE(waitUntil([this] { return find<QuickBuyPanel>() != nullptr; }));
+    // The player taps again, and a pack is passing under the finger.
+    const auto passing = [this] {
+        const Sprite* const pack = sprite("kuaishugoumai_2_1.png");  // once on the screen
+        return pack ? pack->worldBox().centre() : Vec2(960, 0);
+    };
+    ASSERT_TRUE(waitUntil([&] { return passing().x < 800; }));
+    ASSERT_TRUE(find<QuickBuyPanel>()->hasActions());
+    tap(passing());
+    wait(0.5f);
+    EXPECT_EQ(sprite("desktop/confirm.png"), nullptr) << "a payment for a pack never chosen";
+    ASSERT_NE(find<QuickBuyPanel>(), nullptr);
+    EXPECT_EQ(find<QuickBuyPanel>()->x(), 0);
+
+    tapPicture("kuaishugoumai_2_1.png");
+    EXPECT_EQ(find<QuickBuyPanel>(), nullptr);
+    EXPECT_TRUE(waitUntil([this] { return sprite("desktop/confirm.png") != nullptr; }));
+}
+
+TEST_F(FruitMachineTest, TheResultWaitsForWhatCoversItAndAToastLeavesItsLinesFree) {
+    server().stackFruitMachineRow(kRowDiamond);
+    enter([](server::Account& account) { account.diamonds = 5; });
+    bet(DIAMOND);
+    ASSERT_TRUE(waitUntil([this] { return resultShown(); }, 60));
+    tapPicture("chouma_goumaiannui.png");
+    wait(0.6f);
+    screenshot("fruit-result-under-quick-buy");
+    wait(5);
+    EXPECT_TRUE(resultShown()) << "gone while the quick-buy panel covered it";
+
+    tapPicture("kuaishugoumai_0.png");
+    settle();
+    EXPECT_EQ(find<QuickBuyPanel>(), nullptr);
+    ASSERT_NE(label("兑换成功,请注意查收"), nullptr);
+    const engine::Rect result = machine->child(TAG_RESULT_PANEL)->worldBox();
+    const engine::Rect toast = machine->child(TAG_TOAST)->worldBox();
+    EXPECT_LT(toast.top(), result.y) << "the toast lies over the result's lines";
+    screenshot("fruit-result-and-toast");
+    wait(3.5f);
+    EXPECT_TRUE(resultShown());
+    wait(1);
+    EXPECT_FALSE(resultShown());
+}
+
 TEST_F(FruitMachineTest, TheHornSendsAndLists) {
     enter([](server::Account& account) { account.level = 5; });
     const Node* const line = find<HornStrip>()->child(1);
@@ -350,6 +400,9 @@ TEST_F(FruitMachineTest, ChatKeepsItsDraftAndItsPace) {
     write(std::string(61, 'a'));
     EXPECT_EQ(find<EditBox>()->text().size(), 60U);
     wait(2);
+    const engine::Rect board = sprite("laohuji_liaotian_3.png")->worldBox();
+    EXPECT_GE(board.y, 0);
+    EXPECT_LE(board.top(), 640);
     screenshot("fruit-chat");
     wait(6.5f);
     send();

@@ -1,7 +1,10 @@
 #include "engine/core/Notifications.h"
+#include "engine/graphics/Beside.h"
 #include "engine/services/Cipher.h"
+#include "engine/services/TinyServer.h"
 #include "model/ModelFixture.h"
 #include "net/MD5.h"
+#include "support/basics/Jpeg.h"
 #include "toolkit/Notify.h"
 #include "toolkit/Settings.h"
 
@@ -22,8 +25,11 @@ protected:
         }
     }
 
+    /// And lets a picture that came be checked and stored.
     void answer(std::string_view urlPart, const std::string& body) {
         ASSERT_TRUE(http.answer(urlPart, body)) << urlPart;
+        engine::runScheduler(0);
+        engine::beside::finish();
         engine::runScheduler(0);
     }
 
@@ -102,6 +108,33 @@ TEST_F(WebServices, OnlyAWholePictureReplacesACachedOne) {
     EXPECT_EQ(engine::files::read(model.getPhotoPath(7, true)), "the old one");
     EXPECT_EQ(posted, Lines{});
     EXPECT_EQ(log.count("该玩家没上传过图片"), 1);
+}
+
+// A real photo server that sends a JPEG whose header is sound and whose pixels are garbage: the check, which
+// decodes it beside the game, keeps the photo that was cached and announces nothing.
+TEST_F(WebServices, APhotoDamagedInsideNeverReplacesACachedOne) {
+    engine::http::setTransport({});
+    const std::string good = support::jpegOf(engine::Image(64, 64, 0xFF336699));
+    const std::string damaged = support::damagedJpeg(good);
+    ASSERT_TRUE(engine::pictureSize(damaged));
+    const support::TinyServer server(
+        {{"/api/index.php?r=site/avatar&v=7", support::TinyServer::ok(damaged)},
+         {"/api/index.php?r=site/getavatar&v=7", support::TinyServer::ok(damaged)},
+         {"/api/index.php?r=site/avatar&v=8", support::TinyServer::ok(good)}});
+    settings().servers.photoPort = server.port();
+    dir.write("com.pelix.lumo/photo/7.jpg", good);
+
+    model.reqPhoto(7, true);
+    model.reqPassPhoto(7, true);
+    model.reqPhoto(8, true);
+    for (int frame = 0; frame < 100 && posted.empty(); ++frame) {
+        ASSERT_TRUE(engine::http::waitUntilIdle(30));
+        engine::runScheduler(0);
+    }
+    settings().servers.photoPort = 3099;
+    EXPECT_EQ(engine::files::read(model.getPhotoPath(7, true)), good);
+    EXPECT_EQ(engine::files::read(model.getPhotoPath(8, true)), good);
+    EXPECT_EQ(posted, Lines{"1000 8"});
 }
 
 TEST_F(WebServices, SwitchedOffDownloadsAskForNothingAndDropLateReplies) {

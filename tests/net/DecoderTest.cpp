@@ -184,6 +184,19 @@ TEST_F(FreshDecoder, TheLoginRecordFillsTheModel) {
     EXPECT_EQ(m.bestHandType, -1);
 }
 
+TEST_F(FreshDecoder, ALoginRecordBelowZeroKeepsZeroAndAHighLevelAsItComes) {
+    Wire record = loginRecord();
+    record.i64(69, INT64_MIN).i32(85, -1).i32(89, INT32_MIN).i32(93, -1).i32(238, -1);
+    receive(record);
+    const ControlCenter& m = model;
+    EXPECT_EQ((std::vector<int64_t>{m.getJinBi(), m.getYuanBao(), m.getDuiHuanQuan(), m.level, m.zan}),
+              (std::vector<int64_t>{0, 0, 0, 0, 0}));
+
+    receive(loginRecord().i32(93, 1'000'000'000));
+    EXPECT_EQ(m.level, 1'000'000'000);
+    EXPECT_EQ(m.getLevelName(m.level), "");  // no title above level 50
+}
+
 TEST_F(Decoder, APlayerListReplacesTheStrangersOfItsKind) {
     const auto known = [&] {
         std::string text;

@@ -239,18 +239,50 @@ TEST_F(Link, AServerThatNeverAnswersIsGivenUpAfterThreeSeconds) {
     EXPECT_EQ(losses, 1);
 }
 
-TEST_F(Link, TheRetryOfAStalledSendRepeatsNothing) {
+TEST_F(Link, AServerThatReadsSlowlyGetsEverythingInOrderWhileNoSendWaits) {
     connectToGame();
     std::string bytes;
-    for (int i = 0; bytes.size() < 100'000; ++i) bytes += std::to_string(i);
-    // The first write times out after a second, part done; the attempt to go on, after another.
-    auto arrived = std::async(std::launch::async, [&] {
-        std::this_thread::sleep_for(2500ms);
-        return game.read(bytes.size());
-    });
-    link.send(bytes);
-    EXPECT_TRUE(arrived.get() == bytes);
+    std::chrono::steady_clock::duration longest{};
+    for (int i = 0; bytes.size() < 200'000; ++i) {
+        const std::string message = std::to_string(i) + std::string(400, 'x');
+        bytes += message;
+        longest = std::max(longest, timeOf([&] { link.send(message); }));
+        if (longest > 500ms) break;  // rather than stall for minutes
+    }
+    EXPECT_LT(longest, 50ms);
+    EXPECT_GT(link.unsentBytes(), 0u);  // the server's buffers are full
+
+    // The heartbeat that falls due meanwhile waits its turn too, and its pass does not wait for it.
+    EXPECT_LT(timeOf([&] { pass(15); }), 50ms);
+    EXPECT_EQ(game.read(bytes.size()), bytes);
+    EXPECT_EQ(game.read(13), kHeartbeat);
     EXPECT_TRUE(game.isQuiet());
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(Link, AServerThatStopsReadingWhileTheGameAnswersItsNoticesIsALoss) {
+    connectToGame();
+    const std::string notices = Wire(MSG_HUO_DONG_NOTICE, 13).bytes() + Wire(MSG_JI_FEI_NOTICE, 13).bytes();
+    std::chrono::steady_clock::duration longestFrame{};
+    for (int batch = 0; batch < 200 && losses == 0; ++batch) {
+        std::string burst;
+        for (int i = 0; i < 25; ++i) burst += notices;
+        game.write(burst);
+        // Each frame decodes one notice and answers it, as they arrive, until the link drops.
+        for (int answered = 0; answered < 50 && losses == 0;) {
+            if (!eventually([&] { return link.queuedResponses() > 0; })) break;
+            longestFrame = std::max(longestFrame, timeOf(frame));
+            ++answered;
+        }
+        if (longestFrame > 500ms) break;  // rather than stall for minutes
+    }
+    EXPECT_LT(longestFrame, 100ms);
+    EXPECT_EQ(losses, 1);
+    EXPECT_EQ(link.unsentBytes(), 0u);
+    const std::vector<int> codes = sentCodes();
+    EXPECT_GT(codes.size(), 2000u);
+    EXPECT_EQ(codes[0], MSG_HUO_DONG_REWARD);
+    EXPECT_EQ(codes[1], MSG_JI_FEI_RESULT);
 }
 
 TEST_F(Link, BeatsEveryFifteenSecondsAndGivesUpAtSeventyFive) {

@@ -28,6 +28,10 @@ TEST_F(SocialDecoder, AProfile) {
                                     ann().getYanBao(), ann().getLblcharqjwyid(), ann().getTotalGiftPrice()}),
               (std::vector<int64_t>{1, 3'000'000'000, 9, 8'000'000'000, 5, kBob, 2 * model.getGiftPrice(1)}));
 
+    receive(Wire(27, 397).text(13, "Ann").i32(253, -1).i64(337, INT64_MIN).i32(345, -1));
+    EXPECT_EQ((std::vector<int64_t>{ann().getLevel(), ann().getJinBi(), ann().getYanBao()}),
+              (std::vector<int64_t>{0, 0, 0}));
+
     EXPECT_EQ(receive(Wire::status(27, 32)), "27 outLineID=6000000002");
     EXPECT_EQ(ann().getOnLine(), ROLE_OUT_LINE);
     EXPECT_EQ(lastTip(), "||该玩家已经下线|0");

@@ -4,6 +4,7 @@
 #include "social/GiftShop.h"
 #include "social/QueryFriend.h"
 #include "social/playerInformationPanel.h"
+#include "toolkit/BaseDraw.h"
 
 namespace jinhua::test {
 namespace {
@@ -44,6 +45,10 @@ protected:
         enter(find<EditBox>(), text);
         tapAndSettle(kSend);
     }
+    /// The lobby lays the dimmer behind the friends list, and the list takes it away.
+    bool friendsDimmerShown() const {
+        return find<LobbyLayer>()->childAs<BaseFillRect>(lobby::TAG_LOBBY_QUERY_FRIEND_DIM) != nullptr;
+    }
     std::vector<std::string> linesWith(int index) {
         std::vector<std::string> lines;
         for (const auto& line : controlCenter().getRoleInfoByID(other(index))->getChatInfos()) {
@@ -56,11 +61,13 @@ protected:
 TEST_F(FriendsAndChat, WithoutFriendsTheListIsEmptyAndThereIsNobodyToTalkTo) {
     openListWithFriends(0);
     EXPECT_TRUE(lobbyIsWaiting());
+    EXPECT_TRUE(friendsDimmerShown());
     EXPECT_EQ(sprite(kChatButton), nullptr);
     screenshot("friends-empty");
     tapPicture(kClose);
     EXPECT_EQ(find<QueryFriend>(), nullptr);
     EXPECT_FALSE(lobbyIsWaiting());
+    EXPECT_FALSE(friendsDimmerShown());
 
     find<LobbyLayer>()->add(ChatLayer::create(), lobby::TAG_CHAT_LAYER);
     tapAndSettle(kSend);
@@ -104,6 +111,7 @@ TEST_F(FriendsAndChat, LinesGoBothWaysWithAPauseBetweenTheOwnOnes) {
     openChatWithFriends(5);
     EXPECT_EQ(find<QueryFriend>(), nullptr);
     EXPECT_FALSE(lobbyIsWaiting());
+    EXPECT_FALSE(friendsDimmerShown());
     select(2);
     EXPECT_EQ(sent(MSG_IS_ON_LINE).at(0).i64(13), other(2));
 
@@ -131,7 +139,7 @@ TEST_F(FriendsAndChat, LinesGoBothWaysWithAPauseBetweenTheOwnOnes) {
     EXPECT_FALSE(shows("快点"));
 }
 
-TEST_F(FriendsAndChat, TheNewestOfTenLinesIsInViewAndScrollingBackDoesNotCloseTheWindow) {
+TEST_F(FriendsAndChat, TheNewestOfTenLinesIsInViewAndOnlyATouchEndingOffTheBoardClosesTheWindow) {
     openChatWithFriends(1);
     select(1);
     for (int line = 1; line <= 11; ++line)
@@ -141,9 +149,9 @@ TEST_F(FriendsAndChat, TheNewestOfTenLinesIsInViewAndScrollingBackDoesNotCloseTh
     EXPECT_TRUE(shows("第2句"));
     EXPECT_FALSE(shows("第1句"));
 
-    drag({600, 200}, {600, 500});
+    drag({600, 120}, {600, 390});
     ASSERT_NE(find<ChatLayer>(), nullptr);
-    tapPicture(kClose);
+    drag({600, 200}, {600, 500});
     EXPECT_EQ(find<ChatLayer>(), nullptr);
 }
 

@@ -29,6 +29,15 @@ protected:
         message->setStatus(status);
         controlCenter().friendMessageInfos.push_back(message);
     }
+    /// The answers that the rows offer, leaving out the banner's.
+    std::vector<Sprite*> answers(const std::string& picture) const {
+        std::vector<Sprite*> found = sprites(picture);
+        std::erase_if(found, [](const Node* node) {
+            while (node && !dynamic_cast<const MessageCenter*>(node)) node = node->parent();
+            return !node;
+        });
+        return found;
+    }
     FriendType friendTypeOf(int index) {
         return controlCenter().getRoleInfoByID(other(index))->getFriendType();
     }
@@ -99,13 +108,19 @@ TEST_F(Messages, ARequestIsAcceptedOrSilentlyRefusedByItsOwnRow) {
     }
     open();
     screenshot("messages-requests");
+    // The rows that the list is built with offer 加好友, and rows drawn again in its cells 同意.
+    EXPECT_EQ(answers(kAddFriend).size(), 3U);
+    EXPECT_TRUE(answers(kAgree).empty());
 
-    tap(sprites(kAddFriend).at(1));
+    tap(answers(kAddFriend).at(1));
     settle();
     ASSERT_EQ(sent(MSG_SELF_AGREE_FRIEND).size(), 1U);
     EXPECT_EQ(sent(MSG_SELF_AGREE_FRIEND)[0].i64(13), other(1));
     EXPECT_TRUE(shows("我同意了" + nameOf(1) + "为好友"));
     EXPECT_EQ(friendTypeOf(1), FRIEND_YES);
+    EXPECT_TRUE(answers(kAddFriend).empty());
+    EXPECT_EQ(answers(kAgree).size(), 2U);
+    screenshot("messages-requests-reused");
 
     tap(sprites(kRefuse).at(0));
     EXPECT_TRUE(shows("我拒绝" + nameOf(0) + "为好友"));
@@ -113,9 +128,12 @@ TEST_F(Messages, ARequestIsAcceptedOrSilentlyRefusedByItsOwnRow) {
     EXPECT_EQ(sent(MSG_SELF_AGREE_FRIEND).size(), 1U);
 
     replaceNext(MSG_SELF_AGREE_FRIEND, Wire::status(MSG_SELF_AGREE_FRIEND, RESULT_TOO_MANY_FRIENDS));
-    tapAndSettle(kAddFriend);
+    tap(answers(kAgree).at(0));
+    settle();
+    ASSERT_EQ(sent(MSG_SELF_AGREE_FRIEND).size(), 2U);
+    EXPECT_EQ(sent(MSG_SELF_AGREE_FRIEND)[1].i64(13), other(2));
     EXPECT_TRUE(shows("玩家" + nameOf(2) + "申请你为好友"));
-    EXPECT_EQ(sprites(kAddFriend).size(), 1U);
+    EXPECT_EQ(answers(kAgree).size(), 1U);
 }
 
 TEST_F(Messages, ARowAnswersItsOwnRequestAfterTheFullListHasForgottenOlderOnes) {
@@ -132,6 +150,19 @@ TEST_F(Messages, ARowAnswersItsOwnRequestAfterTheFullListHasForgottenOlderOnes) 
     const FriendMessageInfo& first = *controlCenter().friendMessageInfos.front();
     EXPECT_EQ(first.getRoleID(), other(0));
     EXPECT_EQ(first.getStatus(), FRIEND_MSG_I_AGREED);
+    EXPECT_EQ(friendTypeOf(0), FRIEND_YES);
+}
+
+TEST_F(Messages, ARowStillAnswersARequestThatTheListHasForgotten) {
+    enterLobby();
+    arrives(0, request::askFriend(me()));
+    open();
+    auto& requests = controlCenter().friendMessageInfos;
+    requests.erase(requests.begin());  // as a full list forgets its oldest
+    tap(sprite(kAddFriend));
+    settle();
+    ASSERT_EQ(sent(MSG_SELF_AGREE_FRIEND).size(), 1U);
+    EXPECT_EQ(sent(MSG_SELF_AGREE_FRIEND)[0].i64(13), other(0));
     EXPECT_EQ(friendTypeOf(0), FRIEND_YES);
 }
 
@@ -191,6 +222,22 @@ TEST_F(Messages, TheBannerAnswersTheRequestThatItShows) {
     open();
     EXPECT_TRUE(shows("我拒绝" + nameOf(0) + "为好友"));
     EXPECT_TRUE(shows("我同意了" + nameOf(1) + "为好友"));
+}
+
+TEST_F(Messages, ARequestThatFollowsAGiftWaitsOnTheBannerForItsAnswer) {
+    sitDown();
+    const int64_t neighbour = server().tableSeats(me())[1];
+    server().sendAs(neighbour, request::gift(me(), 0));
+    wait(0.1f);
+    server().sendAs(neighbour, request::askFriend(me()));
+    settle();
+    ASSERT_TRUE(waitForTip("向你发送了好友申请"));
+    screenshot("banner-table");
+    wait(20);  // of the 30 s that a question stays
+    EXPECT_TRUE(waitForTip("向你发送了好友申请"));
+    tapAndSettle(kAgree);
+    ASSERT_EQ(sent(MSG_SELF_AGREE_FRIEND).size(), 1U);
+    EXPECT_EQ(controlCenter().getRoleInfoByID(neighbour)->getFriendType(), FRIEND_YES);
 }
 
 }  // namespace

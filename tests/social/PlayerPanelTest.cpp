@@ -193,6 +193,25 @@ TEST_F(PlayerPanel, FriendshipIsAskedForOnceWithAGiftAndLeadsToTheChat) {
     EXPECT_FALSE(find<LobbyLayer>()->profilePanelOpen);
 }
 
+TEST_F(PlayerPanel, ARequestThatWasNeverAnsweredSaysSoAtEveryOpening) {
+    openWithCoins(50'000);
+    replaceNext(MSG_OTHER_AGREE_FRIEND, std::nullopt);  // she refuses, which tells nobody
+    tapPicture(kAddFriendButton);
+    tapPicture("langman_2.png");
+    tapAndSettle(kGiveButton);
+    tapPicture(kProfileCloseButton);
+    for (int opening = 0; opening < 3; ++opening) {
+        openOthersProfile();
+        EXPECT_TRUE(shows("好友请求已发送，请等回音")) << "opening " << opening;
+        wait(1);
+        tapPicture(kAddFriendButton);
+        EXPECT_EQ(find<GiftShop>(), nullptr);
+        tapPicture(kProfileCloseButton);
+    }
+    EXPECT_EQ(sent(MSG_SELF_APPLY_FRIEND).size(), 1U);
+    EXPECT_EQ(controlCenter().getRoleInfoByID(other())->getFriendType(), FRIEND_ASKED_BY_ME);
+}
+
 TEST_F(PlayerPanel, OneWhoHasAskedFirstCannotBeAsked) {
     enterLobby();
     server().sendAs(other(), server::request::askFriend(controlCenter().qjwyid));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/CoinText.h"
 #include "support/game/TableGame.h"
 
 namespace jinhua::test {
@@ -140,7 +141,12 @@ TEST_F(TableHand, IsLostByFoldingComparingOrRunningOutOfTime) {
     act(TAG_BTN_COMPARE);
     waitForPart(TAG_OTHER_WIN);
     EXPECT_NE(part(TAG_LOST_MARK + 0), nullptr);
-    EXPECT_EQ(cardPicture(1, 0), "113.png");
+    EXPECT_EQ(cardPicture(1, 0), "xiaopai_113.png");
+    for (int index = 0; index < 3; ++index) {
+        const engine::Rect card = part(cardTag(1, index))->worldBox();
+        EXPECT_GE(card.y, part(TAG_BET_BOX + 1)->worldBox().top()) << "the shown hand covers the stake";
+    }
+    screenshot("table-rival-shows");
     waitForNextHand();
     EXPECT_TRUE(coinsOnScreenAgree());
 
@@ -209,6 +215,106 @@ TEST_F(TableHand, GoesAllInAndAnswersAnAllIn) {
     EXPECT_FALSE(isEnabled(TAG_BTN_FOLLOW) || isEnabled(TAG_BTN_RAISE) || isEnabled(TAG_BTN_COMPARE));
     act(TAG_BTN_ALL_IN);
     EXPECT_EQ(lastMove().first, kCompareOnTheWire);
+    waitForNextHand();
+    EXPECT_TRUE(coinsOnScreenAgree());
+}
+
+TEST_F(TableHand, AButtonThatGoesOffUnderTheFingerAndTheFollowToTheEndBoxShowWhatTheyDo) {
+    sitDown({.computers = 1});
+    startHand();
+    const auto picture = [](int tag) { return table()->childAs<engine::Sprite>(tag)->picture(); };
+    const auto tickBox = [picture] {
+        return table()->childAs<engine::Sprite>(TAG_BTN_FOLLOW_TO_END, TAG_TICK_BOX)->picture();
+    };
+
+    // The follow goes out as the finger goes down, and the turn has passed before it comes up.
+    const engine::Vec2 follow = part(TAG_BTN_FOLLOW)->worldBox().centre();
+    press(follow);
+    ASSERT_TRUE(waitUntil([] { return controlCenter().actingSeat != controlCenter().seatNum; }));
+    settle();
+    EXPECT_FALSE(isEnabled(TAG_BTN_FOLLOW));
+    EXPECT_EQ(picture(TAG_BTN_FOLLOW), "genzhuanniu.png");
+    release(follow);
+
+    // Ticked out of turn; by the own turn the player can no longer pay, as after some side bets.
+    forgetSent();
+    tapPart(TAG_BTN_FOLLOW_TO_END);
+    EXPECT_EQ(part(TAG_BTN_FOLLOW_TO_END)->opacity(), rules::BUTTON_TICKED);
+    EXPECT_EQ(tickBox(), "gendaodi_gouxuan.png");
+    EXPECT_TRUE(sent(MSG_SELF_ACTION).empty());
+    const int64_t coins = controlCenter().getJinBi();
+    controlCenter().setJinBi(50);
+    ASSERT_TRUE(waitForOwnTurn());
+    EXPECT_EQ(part(TAG_BTN_FOLLOW_TO_END)->opacity(), rules::BUTTON_OFF);
+    EXPECT_EQ(tickBox(), "gendaodi_bugouxuan.png");
+    wait(2);
+    EXPECT_TRUE(sent(MSG_SELF_ACTION).empty()) << "an unticked box follows by itself";
+
+    // Once the coins are back, one tap ticks it, and during the own turn that follows at once.
+    controlCenter().setJinBi(coins);
+    act(TAG_BTN_LOOK);
+    ASSERT_TRUE(waitForOwnTurn());
+    ASSERT_TRUE(isEnabled(TAG_BTN_FOLLOW_TO_END));
+    act(TAG_BTN_FOLLOW_TO_END);
+    EXPECT_EQ(tickBox(), "gendaodi_gouxuan.png");
+    ASSERT_EQ(sent(MSG_SELF_ACTION).size(), 2u);
+    EXPECT_EQ(sent(MSG_SELF_ACTION).back().u8(13), ACTION_GENZHU);
+}
+
+/// Every stake box and the pot show what the server has taken, and every seat what is left.
+testing::AssertionResult stakesOnScreenAgree(TableGame& game) {
+    int64_t pot = 0;
+    for (const PlayerInfo* player : controlCenter().playerInfos) {
+        const server::Account account = game.server().account(player->qjwyid);
+        pot += account.staked;
+        const std::string shown = TableGame::textOf(TAG_BET_BOX + player->seatNum, TAG_BET_LABEL);
+        if (shown != shortCoinText(account.staked)) {
+            return testing::AssertionFailure() << "seat " << player->seatNum << " shows a stake of " << shown
+                                               << "; the server took " << account.staked;
+        }
+        const std::string coins = TableGame::textOf(TAG_AVATAR + player->seatNum, TAG_AVATAR_COINS);
+        if (coins != shortCoinText(account.coins)) {
+            return testing::AssertionFailure() << "seat " << player->seatNum << " shows " << coins
+                                               << "; the server has " << account.coins;
+        }
+    }
+    if (TableGame::textOf(TAG_POT_LABEL) != shortCoinText(pot)) {
+        return testing::AssertionFailure()
+               << "the pot shows " << TableGame::textOf(TAG_POT_LABEL) << "; the server has " << pot;
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(TableHand, AnAllInAtTheTablesLimitShowsWhatTheServerTook) {
+    // At a stake of 300 the limit is 60,000: the rival has more, and the player more again.
+    sitDown({.computers = 1,
+             .policy =
+                 [](const Situation& now) {
+                     if (now.stake < 300) return Move{Action::Raise, 300};
+                     return Move{now.round >= 6 ? Action::AllIn : Action::Follow};
+                 },
+             .prepare = [](auto& me) { me.coins = 500'000; }});
+    const PlayerInfo* const rival = controlCenter().getPlayerInfoBySeat(1);
+    ASSERT_NE(rival, nullptr);
+    server().editAccount(rival->qjwyid, [](server::Account& account) { account.coins = 100'000; });
+    startHand({{0, kThreeAces}});
+    followUntilRound(6);
+    act(TAG_BTN_FOLLOW);
+    ASSERT_TRUE(waitUntil([] { return controlCenter().lastBetAmount == 60'000; }));
+    settle();
+    EXPECT_TRUE(stakesOnScreenAgree(*this));
+    const int64_t ownStake = account().staked;
+    const int64_t pot = ownStake + server().account(rival->qjwyid).staked;
+
+    // The answer is a compare at the price of the all-in, which ends the hand on the server at once.
+    act(TAG_BTN_ALL_IN);
+    EXPECT_EQ(sent(MSG_SELF_ACTION).back().u8(13), kCompareOnTheWire);
+    ASSERT_TRUE(waitUntil([] { return part(TAG_COMPARE_PANEL); }));
+    EXPECT_EQ(textOf(TAG_BET_BOX + 0, TAG_BET_LABEL), shortCoinText(ownStake + 60'000));
+    // The pot is counted again once the compare has been shown.
+    ASSERT_TRUE(waitUntil([] { return part(TAG_WIN_LABEL); }));
+    EXPECT_EQ(textOf(TAG_POT_LABEL), shortCoinText(pot + 60'000));
+    EXPECT_EQ(textOf(TAG_WIN_LABEL), "+" + shortCoinText(pot + 60'000));
     waitForNextHand();
     EXPECT_TRUE(coinsOnScreenAgree());
 }

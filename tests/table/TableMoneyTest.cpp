@@ -1,4 +1,6 @@
+#include "model/CoinText.h"
 #include "screens/common/QuickBuyPanel.h"
+#include "server/wire/Wire.h"
 #include "support/game/TableGame.h"
 #include "table/RealTimeLayer.h"
 #include "table/TableTaskPanel.h"
@@ -194,6 +196,44 @@ TEST_F(SideBet, ARefusedBetFixesNoTypeAndOnlyAPlacedBetWithAResultIsALoss) {
     EXPECT_FALSE(shows("对不起，您的时时彩没中!"));
     receive(lost);
     EXPECT_TRUE(shows("对不起，您的时时彩没中!"));
+}
+
+TEST_F(SideBet, ANeighboursBetsShowOnTheSeatOnceTheRoundIsDrawn) {
+    sitDown({.computers = 2});
+    wait(2);
+    const server::PlayerId neighbour = server().tableSeats(controlCenter().qjwyid)[1];
+    const auto shownAndKept = [this, neighbour] {
+        return std::pair(textOf(TAG_AVATAR + 1, TAG_AVATAR_COINS),
+                         shortCoinText(server().account(neighbour).coins));
+    };
+    ASSERT_EQ(shownAndKept().first, shownAndKept().second);
+    for (int bet = 0; bet < 3; ++bet)
+        server().sendAs(neighbour, server::Writer(server::MSG_SSC_SELECT_TYPE, 17).i32(13, 5));
+    settle();
+    ASSERT_NE(shownAndKept().first, shownAndKept().second) << "the bets were refused";
+
+    // Bets and wins are paid by the end of the round, which the clock shows when it starts again.
+    const float roundTime = controlCenter().sscRoundTime;
+    ASSERT_TRUE(waitUntil([roundTime] { return controlCenter().sscRoundTime < roundTime; }, 140));
+    wait(0.5f);
+    settle();
+    EXPECT_EQ(shownAndKept().first, shownAndKept().second);
+    EXPECT_TRUE(coinsOnScreenAgree());
+}
+
+TEST_F(SideBet, TheTablesClockShowsTheRoundAtOnceAlsoWhileReliefIsOnItsWay) {
+    sitDown({.prepare = [](server::Account& me) { me.coins = 2'000; }});
+    const auto shown = [] { return textOf(TAG_SSC_CLOCK); };
+    const auto expected = [] {
+        const int left = 120 - static_cast<int>(controlCenter().sscRoundTime + 0.5f);
+        return format("%02d:%02d", left / 60, left % 60);
+    };
+    ASSERT_GT(controlCenter().sscRunning, 0);
+    ASSERT_LT(controlCenter().sscRoundTime, 115);
+    EXPECT_EQ(shown(), expected());
+    wait(3);
+    EXPECT_TRUE(sent(MSG_LING_QU_JIU_JI).empty()) << "still waiting for the relief";
+    EXPECT_EQ(shown(), expected());
 }
 
 TEST_F(SideBet, APanelThatIsOpenWhenThePlayerIsKickedGoesWithTheTable) {

@@ -1,5 +1,6 @@
 #include "screens/common/LaBaLayer.h"
 #include "server/social/Requests.h"
+#include "social/GiftShop.h"
 #include "social/playerInformationPanel.h"
 #include "support/game/TableGame.h"
 #include "table/GameAnimation.h"
@@ -153,6 +154,20 @@ TEST_F(TableTalk, TheDraftOutlastsThePanelAndTheHistoryListsTheOthers) {
     EXPECT_FALSE(shows("大家好"));
 }
 
+TEST_F(TableTalk, AChatLinesBreaksShowInTheBubbleAndAsSpacesInTheHistory) {
+    joinFour();
+    says(3, "上一行\n下一行");
+    const Label* const inBubble = table()->childAs<Label>(TAG_BUBBLE + 3, kNoTag);
+    ASSERT_NE(inBubble, nullptr);
+    EXPECT_EQ(inBubble->text(), "上一行\n下一行");
+    EXPECT_LE(inBubble->height(), part(TAG_BUBBLE + 3)->height());
+    screenshot("talk-two-lines");
+    wait(3.1f);
+    openChat();
+    EXPECT_TRUE(shows("上一行 下一行"));
+    EXPECT_EQ(table()->tableChatList.back().text, "上一行\n下一行");
+}
+
 TEST_F(TableTalk, TheHistoryKeepsTheNewestHundredLines) {
     joinFour();
     for (int line = 1; line <= 130; ++line) says(1, "第" + std::to_string(line) + "句");
@@ -237,6 +252,21 @@ TEST_F(TableTalk, TheHornsTextBoxLiesOnTheStrip) {
     tap(Vec2{560, 616});
     EXPECT_TRUE(shows("来一起玩"));
     screenshot("table-horn-list");
+}
+
+TEST_F(TableTalk, TheBackKeyDoesNothingAtTheTable) {
+    joinFour();
+    tapPart(TAG_AVATAR + 1);
+    settle();
+    ASSERT_NE(find<playerInformationPanel>(), nullptr);
+
+    const size_t nodes = allNodes().size();
+    key(Key::Back);
+    settle();
+    EXPECT_NE(find<playerInformationPanel>(), nullptr);
+    EXPECT_NE(table(), nullptr);
+    EXPECT_TRUE(sent(MSG_EXIT_ROOM).empty());
+    EXPECT_EQ(allNodes().size(), nodes);
 }
 
 TEST_F(TableTalk, AKickFromTheProfileClearsTheSeat) {

@@ -1,8 +1,10 @@
 #include "engine/graphics/Textures.h"
 
+#include <algorithm>
 #include <atomic>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Beside.h"
@@ -16,13 +18,20 @@ struct Frame {
     TexturePtr texture;
 };
 
+struct File {
+    TexturePtr texture;  // null: known to be missing
+    uint64_t lastUse = 0;
+};
+
 struct Cache {
     std::unordered_map<std::string, Frame> frames;
-    std::unordered_map<std::string, TexturePtr> files;  // null: known to be missing
+    std::unordered_map<std::string, File> files;
     /// By file. A picture that was unloaded while something still holds it need not be decoded again.
     std::unordered_map<std::string, std::weak_ptr<Texture>> alive;
     std::unordered_set<std::string> reported;
     std::function<void(const std::string&)> missingListener;
+    uint64_t uses = 0;
+    Vec2 pixelScale{1, 1};
 };
 
 Cache& cache() {
@@ -30,16 +39,25 @@ Cache& cache() {
     return instance;
 }
 
-TexturePtr decodeNow(const std::string& bytes) {
-    auto image = decodeImage(bytes);
-    return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+size_t bytesOf(const TexturePtr& texture) {
+    return texture ? static_cast<size_t>(texture->size().width) *
+                         static_cast<size_t>(texture->size().height) * sizeof(uint32_t)
+                   : 0;
 }
 
-beside::Job<Image> decodeBeside(const std::string& file, std::string bytes, beside::Urgency urgency) {
+// Whether a kept picture is as large as one asked for; without `largest` it is asked for whole.
+bool isLargeEnough(const Texture& texture, Size largest) {
+    const Size wanted = decodedSize(texture.pictureSize(), largest);
+    return wanted.width <= texture.size().width && wanted.height <= texture.size().height;
+}
+
+beside::Job<Image> decodeBeside(const std::string& file, std::string bytes, Size size,
+                                beside::Urgency urgency, std::shared_ptr<std::atomic<Decoding>> decoding) {
     return beside::run(
-        [file, bytes = std::move(bytes)] {
-            std::optional<Image> image = decodeImage(bytes);
+        [file, bytes = std::move(bytes), size, decoding = std::move(decoding)] {
+            std::optional<Image> image = decodeImage(bytes, size);
             if (!image) log::warning("missing or broken picture: %s", file);
+            *decoding = image ? Decoding::Whole : Decoding::Broken;
             return std::move(image).value_or(Image());
         },
         urgency);
@@ -50,22 +68,50 @@ beside::Job<Image> decodeBeside(const std::string& file, std::string bytes, besi
 // Only a frame that draws one at once waits for it. An icon takes no longer to decode than a frame held
 // back for it would take, so the frame waits for it, and shows what it would have shown without the wait;
 // unless its work has not run by the end of the frame's time for preparations, as on a busy machine.
-TexturePtr decode(const std::string& file, std::string bytes) {
+TexturePtr decode(const std::string& file, std::string bytes, Size largest) {
     constexpr float kLargePixels = 100 * 100;
-    const std::optional<Size> size = pictureSize(bytes);
-    if (!size) return decodeNow(bytes);
-    const bool icon = size->width * size->height < kLargePixels;
-    beside::Job<Image> job =
-        decodeBeside(file, std::move(bytes), icon ? beside::Urgency::Urgent : beside::Urgency::Normal);
-    return std::make_shared<Texture>(*size, std::move(job.result), icon, job.ticket);
+    const std::optional<Size> picture = pictureSize(bytes);
+    if (!picture) return nullptr;
+    const Size size = decodedSize(*picture, largest);
+    const bool icon = size.width * size.height < kLargePixels;
+    auto decoding = std::make_shared<std::atomic<Decoding>>(Decoding::Under);
+    beside::Job<Image> job = decodeBeside(file, std::move(bytes), size,
+                                          icon ? beside::Urgency::Urgent : beside::Urgency::Normal, decoding);
+    return std::make_shared<Texture>(size, std::move(job.result), icon, job.ticket, *picture,
+                                     std::move(decoding));
 }
 
-TexturePtr load(const std::string& file) {
+TexturePtr load(const std::string& file, Size largest) {
     std::weak_ptr<Texture>& alive = cache().alive[file];
-    if (TexturePtr texture = alive.lock()) return texture;
-    TexturePtr texture = decode(file, files::read(files::fullPath(file)).value_or(""));
+    const TexturePtr held = alive.lock();
+    if (held && !held->broken() && isLargeEnough(*held, largest)) return held;
+    // Never smaller than it is shown elsewhere.
+    if (held && largest.width > 0 && largest.height > 0) {
+        largest = {std::max(largest.width, held->size().width),
+                   std::max(largest.height, held->size().height)};
+    }
+    TexturePtr texture = decode(file, files::read(files::fullPath(file)).value_or(""), largest);
     alive = texture;
     return texture;
+}
+
+// Those that only the cache holds go, the least recently used first, until the rest fit.
+void keepWithinBudget() {
+    using Entry = decltype(cache().files)::iterator;
+    std::vector<std::pair<uint64_t, Entry>> unused;
+    size_t unusedBytes = 0;
+    for (auto entry = cache().files.begin(); entry != cache().files.end(); ++entry) {
+        if (!entry->second.texture || entry->second.texture.use_count() > 1) continue;
+        unused.emplace_back(entry->second.lastUse, entry);
+        unusedBytes += bytesOf(entry->second.texture);
+    }
+    if (unusedBytes <= textures::kKeptBytes) return;
+    std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastUse, entry] : unused) {
+        unusedBytes -= bytesOf(entry->second.texture);
+        cache().files.erase(entry);
+        if (unusedBytes <= textures::kKeptBytes) break;
+    }
 }
 
 }  // namespace
@@ -81,17 +127,21 @@ uint64_t nextTextureId() {
 
 Texture::Texture(Image image)
     : size_(image.width, image.height),
+      pictureSize_(size_),
       id_(nextTextureId()),
       opaque_(image.isOpaque()),
       image_(std::move(image)) {}
 
-Texture::Texture(Size size, std::future<Image> pixels, bool waited, beside::Ticket job)
+Texture::Texture(Size size, std::future<Image> pixels, bool waited, beside::Ticket job, Size picture,
+                 std::shared_ptr<const std::atomic<Decoding>> decoding)
     : size_(size),
+      pictureSize_(picture.width > 0 && picture.height > 0 ? picture : size),
       id_(nextTextureId()),
       opaque_(false),
       waited_(waited),
       pixels_(std::move(pixels)),
-      job_(job) {}
+      job_(job),
+      decoding_(std::move(decoding)) {}
 
 Texture::~Texture() = default;
 
@@ -102,24 +152,54 @@ void forgetPicture(const std::string& path) {
 
 namespace textures {
 
-TexturePtr tryFind(const std::string& name) {
+TexturePtr tryFind(const std::string& name, Size largest) {
     if (const auto found = cache().frames.find(name); found != cache().frames.end()) {
         Frame& frame = found->second;
-        if (!frame.texture) frame.texture = load(frame.file);
+        if (!frame.texture) frame.texture = load(frame.file, {});
         return frame.texture;
     }
     const auto [entry, isNew] = cache().files.try_emplace(name);
-    if (isNew) entry->second = load(name);
-    return entry->second;
+    File& file = entry->second;
+    if (file.texture && file.texture->broken()) file.texture = nullptr;  // missing from now on
+    if (isNew || (file.texture && !isLargeEnough(*file.texture, largest))) file.texture = load(name, largest);
+    file.lastUse = ++cache().uses;
+    TexturePtr texture = file.texture;
+    if (isNew) keepWithinBudget();
+    return texture;
 }
 
-TexturePtr find(const std::string& name) {
-    TexturePtr texture = tryFind(name);
+TexturePtr find(const std::string& name, Size largest) {
+    TexturePtr texture = tryFind(name, largest);
     if (!texture) {
         if (cache().reported.insert(name).second) log::warning("missing or broken picture: %s", name);
         if (cache().missingListener) cache().missingListener(name);
     }
     return texture;
+}
+
+TexturePtr kept(const std::string& name) {
+    if (const auto found = cache().frames.find(name); found != cache().frames.end())
+        return found->second.texture;
+    if (const auto found = cache().files.find(name); found != cache().files.end())
+        return found->second.texture;
+    if (const auto found = cache().alive.find(name); found != cache().alive.end())
+        return found->second.lock();
+    return nullptr;
+}
+
+void setPixelScale(Vec2 scale) {
+    cache().pixelScale = scale;
+}
+
+Vec2 pixelScale() {
+    return cache().pixelScale;
+}
+
+size_t keptBytes() {
+    size_t bytes = 0;
+    for (const auto& [name, file] : cache().files) bytes += bytesOf(file.texture);
+    for (const auto& [name, frame] : cache().frames) bytes += bytesOf(frame.texture);
+    return bytes;
 }
 
 void addFrame(const std::string& name, const std::string& file) {
@@ -135,7 +215,8 @@ bool hasFrame(const std::string& name) {
 }
 
 void dropUnused() {
-    std::erase_if(cache().files, [](const auto& entry) { return entry.second.use_count() <= 1; });
+    std::erase_if(cache().files, [](const auto& entry) { return !entry.second.texture; });
+    keepWithinBudget();
     std::erase_if(cache().alive, [](const auto& entry) { return entry.second.expired(); });
 }
 
@@ -143,6 +224,7 @@ void clear() {
     cache().frames.clear();
     cache().files.clear();
     cache().reported.clear();
+    cache().pixelScale = {1, 1};
 }
 
 void setMissingListener(std::function<void(const std::string&)> listener) {

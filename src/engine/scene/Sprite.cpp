@@ -23,14 +23,46 @@ Sprite::Sprite(const std::string& picture) {
 }
 
 void Sprite::setPicture(const std::string& picture) {
-    setTexture(picture);
+    replaced_ = {};
+    show(picture.empty() ? nullptr : textures::find(picture), picture, false);
     setSize(textureSize());
 }
 
 void Sprite::setTexture(const std::string& picture) {
-    texture_ = picture.empty() ? nullptr : textures::find(picture);
+    replaced_ = {};
+    show(picture.empty() ? nullptr : textures::find(picture, shownPixels()), picture, true);
+}
+
+bool Sprite::trySetTexture(const std::string& picture) {
+    TexturePtr texture = picture.empty() ? nullptr : textures::tryFind(picture, shownPixels());
+    if (!texture) return false;
+    if (texture_ && !texture_->broken()) replaced_ = {texture_, picture_, stretched_};
+    show(std::move(texture), picture, true);
+    return true;
+}
+
+void Sprite::show(TexturePtr texture, const std::string& picture, bool stretched) {
+    texture_ = std::move(texture);
     picture_ = picture;
+    stretched_ = stretched;
     textureRect_ = {{}, textureSize()};
+}
+
+Size Sprite::shownPixels() const {
+    const Vec2 scale = textures::pixelScale();
+    return {width() * scale.x, height() * scale.y};
+}
+
+// A panel that grows as it opens, or a window made larger, shows a picture larger than it was first asked
+// for. Within a few per cent it is not worth decoding again.
+void Sprite::sharpen(const Transform& transform) {
+    constexpr float kTolerance = 1.05f;
+    const Size shown{width() * std::hypot(transform.a, transform.b),
+                     height() * std::hypot(transform.c, transform.d)};
+    const Size has = textureSize();
+    if (shown.width <= has.width * kTolerance && shown.height <= has.height * kTolerance) return;
+    TexturePtr sharper = textures::tryFind(picture_, shown);
+    if (sharper && sharper != texture_) show(std::move(sharper), picture_, true);
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
@@ -40,6 +72,14 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::draw(Renderer& renderer, const Transform& transform) {
     if (!texture_) return;
+    if (replaced_.texture && !texture_->decoding()) {
+        if (texture_->broken()) show(std::move(replaced_.texture), replaced_.picture, replaced_.stretched);
+        replaced_ = {};
+    }
+    if (stretched_) {
+        textures::setPixelScale(renderer.pixelScale());
+        if (texture_->shrunk()) sharpen(transform);
+    }
     const Transform mirror{-1, 0, 0, 1, width(), 0};
     renderer.drawTexture(flipX_ ? transform * mirror : transform, *texture_, textureRect_, {{}, size()},
                          tint());

@@ -16,7 +16,11 @@ public:
     /// Shows the whole of another picture and takes its size.
     void setPicture(const std::string& picture);
     /// Shows another picture stretched to the size that the sprite has; for photos, whose size is not ours.
+    /// A file is decoded at the size at which it is shown, and again larger when it is shown larger.
     void setTexture(const std::string& picture);
+    /// The same for a picture from outside, which may well be missing or broken: false, and the sprite as it
+    /// was, when it is. One whose pixels prove broken only once decoded gives way to what it replaced.
+    bool trySetTexture(const std::string& picture);
     /// The size of the whole picture.
     Size textureSize() const { return texture_ ? texture_->size() : Size(); }
 
@@ -33,10 +37,24 @@ protected:
     Texture* texture() const { return texture_.get(); }
 
 private:
+    void show(TexturePtr texture, const std::string& picture, bool stretched);
+    /// The sprite's size in the window's pixels, as far as its own size tells.
+    Size shownPixels() const;
+    /// Decodes a picture shrunk to its first size again, when it is shown larger than that.
+    void sharpen(const Transform& transform);
+
+    struct Shown {
+        TexturePtr texture;
+        std::string picture;
+        bool stretched = false;
+    };
+
     std::string picture_;
     TexturePtr texture_;
     Rect textureRect_;
     bool flipX_ = false;
+    bool stretched_ = false;
+    Shown replaced_;  // by a picture from outside, until it has proved whole
 };
 
 /// A picture stretched to any size with its corners and edges kept.

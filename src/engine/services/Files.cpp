@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -218,16 +219,35 @@ std::optional<std::string> read(const std::string& name) {
 }
 
 bool write(const std::string& path, std::string_view bytes, Access access) {
-    static std::atomic<unsigned> serial;
-    const std::string draft = format("%s.%d-%u%s", path, ::getpid(), serial++, kDraftEnd);
-    const bool personal = access == Access::OwnerOnly;
+    FileWriter file(path, access);
+    return file.append(bytes) && file.commit();
+}
 
-    ::unlink(draft.c_str());  // left by a killed run that had the same process id
-    const Descriptor file(
-        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, personal ? 0600 : 0666));
-    if (file < 0) return false;
-    if (writeAll(file, bytes) && (!personal || ::fdatasync(file) == 0) && rename(draft, path)) return true;
-    ::unlink(draft.c_str());
+FileWriter::FileWriter(std::string path, Access access) : path_(std::move(path)) {
+    static std::atomic<unsigned> serial;
+    draft_ = format("%s.%d-%u%s", path_, ::getpid(), serial++, kDraftEnd);
+    personal_ = access == Access::OwnerOnly;
+    ::unlink(draft_.c_str());  // left by a killed run that had the same process id
+    file_ = ::open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, personal_ ? 0600 : 0666);
+    failed_ = file_ < 0;
+}
+
+FileWriter::~FileWriter() {
+    if (file_ < 0) return;
+    ::close(file_);
+    ::unlink(draft_.c_str());
+}
+
+bool FileWriter::append(std::string_view bytes) {
+    if (!failed_) failed_ = !writeAll(file_, bytes);
+    return !failed_;
+}
+
+bool FileWriter::commit() {
+    if (failed_ || (personal_ && ::fdatasync(file_) != 0)) return false;
+    ::close(std::exchange(file_, -1));
+    if (rename(draft_, path_)) return true;
+    ::unlink(draft_.c_str());
     return false;
 }
 

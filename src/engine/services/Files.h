@@ -34,6 +34,27 @@ enum class Access {
 
 /// Replaces the file in one step: even after a kill it holds either its old content or all of `bytes`.
 bool write(const std::string& path, std::string_view bytes, Access access = Access::Shared);
+
+/// Writes one file piece by piece, for what is too large to hold in memory. Like `write`, it replaces the
+/// file in one step, on `commit`; dropped before that, it leaves the file as it was and no draft behind.
+class FileWriter {
+public:
+    explicit FileWriter(std::string path, Access access = Access::Shared);
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+    ~FileWriter();
+
+    /// False once any piece could not be written, or the draft could not be made.
+    bool append(std::string_view bytes);
+    bool commit();
+
+private:
+    std::string path_;
+    std::string draft_;
+    bool personal_;
+    int file_;
+    bool failed_ = false;
+};
 /// Removes the drafts of `path` that `write` leaves when it is killed. Those of a writer that still runs are
 /// kept, unless it is this process, which must not be writing `path` meanwhile.
 void removeStaleDrafts(const std::string& path);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/services/Files.h"
 #include "engine/services/HttpNetwork.h"
 
 namespace engine::http {
@@ -58,6 +59,19 @@ ReplyChannel channelFor(uint64_t id) {
     };
 }
 
+/// A replacement transport hands the whole body back; this keeps the promise of `Request::saveTo` for it.
+ReplyChannel savingTo(const std::string& path, ReplyChannel channel) {
+    if (path.empty()) return channel;
+    channel.finish = [path, finish = std::move(channel.finish)](Response response) {
+        if (response.succeeded && !files::write(path, response.body, files::Access::OwnerOnly)) {
+            response = {.status = response.status, .error = "cannot write " + path, .saveFailed = true};
+        }
+        response.body.clear();
+        finish(std::move(response));
+    };
+    return channel;
+}
+
 bool isUnreserved(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '.' || c == '_' || c == '~';
@@ -69,7 +83,7 @@ void send(Request request) {
     Client& self = client();
     const uint64_t id = ++self.lastId;
     if (self.replacement) {
-        self.replacement(request, channelFor(id));
+        self.replacement(request, savingTo(request.saveTo, channelFor(id)));
     } else {
         if (!self.network) self.network = std::make_unique<Network>();
         self.network->start(request, channelFor(id));

@@ -19,9 +19,10 @@ enum class Method { Get, Post };
 struct Response {
     bool succeeded = false;  ///< The whole reply arrived, with a status of 2xx.
     int status = 0;
-    std::string body;   ///< Empty after a failure.
-    std::string error;  ///< Why it failed.
-    std::string tag;    ///< That of the request.
+    std::string body;         ///< Empty after a failure, and when the request saved it to a file.
+    std::string error;        ///< Why it failed.
+    std::string tag;          ///< That of the request.
+    bool saveFailed = false;  ///< The body could not be written to the request's `saveTo`.
 };
 
 /// `http::send({.url = url, .target = this, .callback = [this](const http::Response& reply) { … }});`
@@ -35,7 +36,10 @@ struct Request {
     int stallTimeoutSeconds = 20;   ///< A connected server that stays silent this long is given up.
     int totalTimeoutSeconds = 0;    ///< A transfer that takes longer fails; 0 for no limit.
     size_t maxBodyBytes = 8 << 20;  ///< A longer reply is a failure.
-    Ref<Object> target;             ///< Kept alive until the callback has run.
+    /// When set, the body goes into this file as it arrives, for the owner alone, and takes no memory with
+    /// its size; the file is replaced only by a whole reply, and left as it was after a failure.
+    std::string saveTo;
+    Ref<Object> target;  ///< Kept alive until the callback has run.
     std::function<void(const Response&)> callback;
     std::function<void(int percent)> onProgress;  ///< Only when the server announces the length.
 };

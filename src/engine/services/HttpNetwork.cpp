@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "engine/core/Format.h"
+#include "engine/services/Files.h"
 
 namespace engine::http {
 namespace {
@@ -37,7 +39,8 @@ public:
                    request.connectTimeoutSeconds,
                    request.stallTimeoutSeconds,
                    request.totalTimeoutSeconds,
-                   request.maxBodyBytes},
+                   request.maxBodyBytes,
+                   request.saveTo},
           noProxy_(hostsWithoutProxy()),
           channel_(std::move(channel)) {}
     Transfer(const Transfer&) = delete;
@@ -54,6 +57,7 @@ public:
         multi_ = multi;
         easy_ = curl_easy_init();
         if (!easy_) return nullptr;
+        if (!request_.saveTo.empty()) saved_.emplace(request_.saveTo, files::Access::OwnerOnly);
         setLimits();
         setMessage();
         return curl_multi_add_handle(multi, easy_) == CURLM_OK ? easy_ : nullptr;
@@ -66,14 +70,21 @@ public:
         Response response{.status = static_cast<int>(status)};
         if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = format("the reply is longer than %zu bytes", request_.maxBodyBytes);
+        } else if (saved_ && !saved_->append({})) {
+            response.error = "cannot write " + request_.saveTo;
+            response.saveFailed = true;
         } else if (result != CURLE_OK) {
             response.error = errorText_[0] ? errorText_ : curl_easy_strerror(result);
         } else if (status / 100 != 2) {
             response.error = format("status %ld", status);
+        } else if (saved_ && !saved_->commit()) {
+            response.error = "cannot write " + request_.saveTo;
+            response.saveFailed = true;
         } else {
             response.succeeded = true;
             response.body = std::move(body_);
         }
+        saved_.reset();  // a failure leaves no draft
         channel_.finish(std::move(response));
     }
 
@@ -117,14 +128,19 @@ private:
     }
 
     bool receive(std::string_view bytes) {
-        tooLong_ = body_.size() + bytes.size() > request_.maxBodyBytes;
+        tooLong_ = received_ + bytes.size() > request_.maxBodyBytes;
         if (tooLong_) return false;
-        body_ += bytes;
+        received_ += bytes.size();
+        if (saved_) {
+            if (!saved_->append(bytes)) return false;
+        } else {
+            body_ += bytes;
+        }
 
         curl_off_t length = 0;
         curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length <= 0) return true;
-        const int percent = static_cast<int>(body_.size() * 100 / length);
+        const int percent = static_cast<int>(received_ * 100 / length);
         if (std::exchange(percent_, percent) != percent) channel_.progress(percent);
         return true;
     }
@@ -139,6 +155,8 @@ private:
     curl_slist* headers_ = nullptr;
     char errorText_[CURL_ERROR_SIZE] = {};
     std::string body_;
+    std::optional<files::FileWriter> saved_;
+    size_t received_ = 0;
     int percent_ = 0;
     bool tooLong_ = false;
 };

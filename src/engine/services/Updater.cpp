@@ -1,6 +1,7 @@
 #include "engine/services/Updater.h"
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/Scheduler.h"
@@ -57,6 +58,7 @@ private:
                     .connectTimeoutSeconds = options_.connectTimeoutSeconds,
                     .totalTimeoutSeconds = options_.transferTimeLimitSeconds,
                     .maxBodyBytes = kMaxPackageBytes,
+                    .saveTo = packagePath(),
                     .callback = whileAlive(&Run::packageArrived),
                     .onProgress = whileAlive(&Run::progressed)});
     }
@@ -65,11 +67,23 @@ private:
         if (options_.onProgress) options_.onProgress(percent);
     }
 
+    /// The package goes to a file as it arrives, so that it takes no memory with its size, and is unpacked
+    /// from there. It is named so that no entry of a package is likely to replace it.
+    std::string packagePath() const {
+        const std::string& url = options_.packageUrl;
+        return (std::filesystem::path(options_.storagePath) /
+                (url.substr(url.find_last_of('/') + 1) + ".download"))
+            .string();
+    }
+
     void packageArrived(const http::Response& reply) {
+        if (reply.saveFailed) return fail(Error::CreateFile);
         if (!reply.succeeded) return fail(Error::Network);
-        unpacker_ = std::thread([this, package = reply.body, unpacked = whileAlive(&Run::unpacked),
+        unpacker_ = std::thread([this, package = packagePath(), unpacked = whileAlive(&Run::unpacked),
                                  inFlight = std::make_unique<http::InFlight>()] {
-            const UnzipResult result = unzip(package, options_.storagePath, kMaxUnpackedBytes, cancelled_);
+            const UnzipResult result =
+                unzipFile(package, options_.storagePath, kMaxUnpackedBytes, cancelled_);
+            files::remove(package);
             runOnMainThread([unpacked, result] { unpacked(result); });
         });
     }

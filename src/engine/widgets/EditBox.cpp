@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kPadding = 10;
 constexpr float kCaretWidth = 2;
+constexpr float kHintIndent = kCaretWidth + 2;
 constexpr float kBlinkSeconds = 0.53f;
 constexpr size_t kDefaultMaxLength = 120;
 
@@ -44,9 +45,11 @@ EditBox::EditBox(const std::string& background, Size size, Style style)
 
     const Font hint{style_.placeholderSize > 0 ? style_.placeholderSize : style_.font.size, style_.font.bold,
                     style_.placeholderColor};
-    placeholder_ =
-        addLabel(window_, style_.placeholder, hint, {0, inner.height - line / 2}, kNoTag, anchor::kLeft);
-    placeholder_->setMaxWidth(inner.width);
+    // The hint begins beside the caret, which would otherwise stand on its first character, and one too
+    // long for the box keeps its beginning.
+    placeholder_ = addLabel(window_, style_.placeholder, hint, {kHintIndent, inner.height - line / 2}, kNoTag,
+                            anchor::kLeft);
+    placeholder_->setMaxWidth(inner.width - kHintIndent);
 
     caretBar_ = window_->add(ColorLayer::create(style_.font.color));
     caretBar_->setSize({kCaretWidth, line});

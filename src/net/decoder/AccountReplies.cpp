@@ -60,11 +60,11 @@ Reply loginRecord(const MessageReader& in, ControlCenter& model) {
     model.qjwyid = in.i64(53);
     model.dayFlags = in.u32(61);
     model.accountFlags = in.u32(65);
-    model.setJinBi(in.i64(69));
+    model.setJinBi(atLeastZero(in.i64(69)));
     storeServerTime(in.i64(77), model);
-    model.setYuanBao(in.i32(85));
-    model.setDuiHuanQuan(in.i32(89));
-    model.level = in.i32(93);
+    model.setYuanBao(atLeastZero(in.i32(85)));
+    model.setDuiHuanQuan(atLeastZero(in.i32(89)));
+    model.level = atLeastZero(in.i32(93));
     model.sex = in.u8(97);
     model.gxqm = in.text(98, kProfileTextWidth);
     model.lxfs = in.text(163, kProfileTextWidth);
@@ -72,7 +72,7 @@ Reply loginRecord(const MessageReader& in, ControlCenter& model) {
     model.exp = in.i32(229);
     model.vipLevel = in.u8(233);
     model.loginSpare = in.i32(234);
-    model.zan = in.i32(238);
+    model.zan = atLeastZero(in.i32(238));
     model.dayPlayCount = in.i32(242);
     model.dayWinCount = in.i32(246);
     model.dayWinCountRoom3 = in.i32(250);

@@ -34,11 +34,11 @@ Reply profile(const MessageReader& in, ControlCenter& model) {
     role.setGXQM(in.text(54, kProfileTextWidth));
     role.setLXFS(in.text(119, kProfileTextWidth));
     role.setZan(in.u32(249));
-    role.setLevel(in.i32(253));
+    role.setLevel(atLeastZero(in.i32(253)));
     role.giftCounts = readGiftCounts(in, 257);
     role.setTotalGiftPrice(model.getGiftsValue(role.giftCounts));
-    role.setJinBi(in.i64(337));
-    role.setYanBao(in.i32(345));
+    role.setJinBi(atLeastZero(in.i64(337)));
+    role.setYanBao(atLeastZero(in.i32(345)));
     role.setLblcharqjwyid(in.i64(349));
     role.setSblCharName(in.text(357, kNameWidth));
     log::debug("---------%s", role.getSblCharName());

@@ -17,9 +17,7 @@ bool showPhoto(Sprite* sprite, int64_t playerId, PhotoSize size) {
 }
 
 bool showPictureFile(Sprite* sprite, const std::string& path) {
-    if (!sprite || !files::exists(path) || !textures::tryFind(path)) return false;
-    sprite->setTexture(path);
-    return true;
+    return sprite && files::exists(path) && sprite->trySetTexture(path);
 }
 
 Ref<Sprite> makeAvatar(int64_t playerId, int sex) {

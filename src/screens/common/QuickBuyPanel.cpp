@@ -52,7 +52,17 @@ QuickBuyPanel::QuickBuyPanel(Host host) : host_(std::move(host)) {
         }
     }
     setX(width());
-    BaseUtil::RunAction_MoveTo(this, 0.5f, {});
+    BaseUtil::RunAction_MoveTo(this, 0.5f, {}, [this] { atRest_ = true; });
+}
+
+bool QuickBuyPanel::ccTouchBegan(const Touch& touch) {
+    // Taken, so that nothing beneath answers either.
+    touchWhileSliding_ = !atRest_;
+    return touchWhileSliding_ || Panel::ccTouchBegan(touch);
+}
+
+void QuickBuyPanel::ccTouchEnded(const Touch& touch) {
+    if (!std::exchange(touchWhileSliding_, false)) Panel::ccTouchEnded(touch);
 }
 
 void QuickBuyPanel::buy(const Pack& pack) {

@@ -30,10 +30,15 @@ private:
     struct Pack;
 
     void buy(const Pack& pack);
+    bool ccTouchBegan(const engine::Touch& touch) override;
+    void ccTouchEnded(const engine::Touch& touch) override;
     void onTouchEndedElsewhere(const engine::Touch& touch) override;
 
     Host host_;
     engine::Sprite* board_;
+    /// Until it has slid in, a tap would land on whatever pack happened to pass under the finger.
+    bool atRest_ = false;
+    bool touchWhileSliding_ = false;
 };
 
 }  // namespace jinhua

@@ -59,10 +59,11 @@ void TipLayer::ShowTip() {
     const TipInfo tip = std::move(queue.front());
     queue.erase(queue.begin());
 
-    removeDecisionButtons();
     tipType_ = tip.type;
     aboutId_ = tip.photoID.value_or(kNoUser);
     if (asksForDecision(tipType_)) addDecisionButtons();
+    // Every tip is told in words alone, so the banner has no photo. The notice of a kick is centred like any
+    // other: the room choice clears `kickedOut` as it queues that notice.
     nameLabel_->setText(tip.name);
     tipLabel_->setText(tip.tip);
 
@@ -74,18 +75,35 @@ void TipLayer::ShowTip() {
 }
 
 void TipLayer::addDecisionButtons() {
+    // Only the newest question shows its buttons; those of earlier ones wait beneath, where they would
+    // otherwise lie exactly under these.
+    for (const auto& [earlier, question] : openQuestions_) earlier->setVisible(false);
     Menu* const menu = addAt(this, Menu::create(), {100, 60}, TAG_MENU);
+    const Question question = {tipType_, aboutId_};
+    openQuestions_.emplace_back(Ref<Node>(menu), question);
+
     const auto addItem = [menu](const std::string& picture, Vec2 position, MenuItem::Callback callback) {
         addAt(menu, MenuItem::create(picture, downPicture(picture), std::move(callback)), position);
     };
     addItem(tipType_ == TIP_DIVORCE ? "shezhimingzi_anniu_quxiao.png" : "xinxizhongxin_anniu_jujue.png",
-            {0, 0}, [this] { refuse(); });
-    addItem("xinxizhongxin_anniu_tongyi.png", {770, 0}, [this] { agree(); });
+            {0, 0}, [this, question] {
+                refuse(question);
+                removeDecisionButtons(question);
+            });
+    addItem("xinxizhongxin_anniu_tongyi.png", {770, 0}, [this, question] {
+        agree(question);
+        removeDecisionButtons(question);
+    });
 }
 
-void TipLayer::removeDecisionButtons() {
+void TipLayer::removeDecisionButtons(const Question& question) {
     tipType_ = TIP_PLAIN;
-    removeChild(TAG_MENU);
+    std::erase_if(openQuestions_, [&](const std::pair<Ref<Node>, Question>& open) {
+        if (open.second != question) return false;
+        open.first->removeFromParent();
+        return true;
+    });
+    if (!openQuestions_.empty()) openQuestions_.back().first->setVisible(true);
 }
 
 Action TipLayer::slideOut() {
@@ -98,22 +116,21 @@ void TipLayer::slideOutNow() {
     runAction(slideOut());
 }
 
-void TipLayer::agree() {
+void TipLayer::agree(const Question& question) {
     // The server knows whether the request still stands; the messages are only this client's record of it.
-    if (tipType_ == TIP_FRIEND_REQUEST && aboutId_ != kNoUser)
-        reqSelfAgreeFriend(aboutId_, controlCenter().friendRequestIndex(aboutId_).value_or(kNoMessage));
-    if (tipType_ == TIP_PROPOSAL) reqAnswerQiuHun(ANSWER_ACCEPT);
-    if (tipType_ == TIP_DIVORCE) reqSelfLiHun(controlCenter().lblcharqjwyid);
-    removeDecisionButtons();
+    if (question.tipType == TIP_FRIEND_REQUEST && question.aboutId != kNoUser)
+        reqSelfAgreeFriend(question.aboutId,
+                           controlCenter().friendRequestIndex(question.aboutId).value_or(kNoMessage));
+    if (question.tipType == TIP_PROPOSAL) reqAnswerQiuHun(ANSWER_ACCEPT);
+    if (question.tipType == TIP_DIVORCE) reqSelfLiHun(controlCenter().lblcharqjwyid);
 }
 
-void TipLayer::refuse() {
-    const auto index = controlCenter().friendRequestIndex(aboutId_);
-    if (index && tipType_ == TIP_FRIEND_REQUEST)
+void TipLayer::refuse(const Question& question) {
+    const auto index = controlCenter().friendRequestIndex(question.aboutId);
+    if (index && question.tipType == TIP_FRIEND_REQUEST)
         reqSelfRefuseFriend(*controlCenter().friendMessageInfos[*index]);
-    if (tipType_ == TIP_PROPOSAL) reqAnswerQiuHun(ANSWER_REFUSE);
-    if (tipType_ == TIP_DIVORCE) slideOutNow();
-    removeDecisionButtons();
+    if (question.tipType == TIP_PROPOSAL) reqAnswerQiuHun(ANSWER_REFUSE);
+    if (question.tipType == TIP_DIVORCE) slideOutNow();
 }
 
 void TipLayer::reqAnswerQiuHun(AnswerMode mode) {

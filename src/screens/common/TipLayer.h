@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Notifications.h"
 #include "engine/scene/Label.h"
@@ -13,7 +15,8 @@ namespace jinhua {
 inline constexpr int TAG_TIP_LAYER = 11111;
 
 /// The banner that slides down from the top edge with the model's queued tips. A friend request, a proposal
-/// and a divorce come with buttons to agree and to refuse.
+/// and a divorce come with buttons to agree and to refuse, which stay until they are used: a later tip does
+/// not take them away, so a question stays answerable after a notice has taken its place.
 class TipLayer : public engine::NineSlice {
 public:
     TipLayer();
@@ -23,13 +26,21 @@ public:
     void ShowTip();
 
 private:
+    /// What a pair of buttons answers.
+    struct Question {
+        int tipType;
+        int64_t aboutId;
+        bool operator==(const Question&) const = default;
+    };
+
     void addDecisionButtons();
-    void removeDecisionButtons();
+    /// Takes away every pair of buttons that answers `question`, and shows the newest that is left.
+    void removeDecisionButtons(const Question& question);
     engine::Action slideOut();
     void slideOutNow();
 
-    void agree();
-    void refuse();
+    void agree(const Question& question);
+    void refuse(const Question& question);
     void reqAnswerQiuHun(AnswerMode mode);
     void reqSelfLiHun(int64_t spouseId);
 
@@ -43,6 +54,8 @@ private:
     bool holdTip_ = false;  ///< the tip in view is not to be replaced by the next
     int tipType_ = TIP_PLAIN;
     int64_t aboutId_ = kNoUser;  ///< the player whom the tip in view is about
+    /// The buttons not yet used, the newest last, and the questions that they answer.
+    std::vector<std::pair<engine::Ref<engine::Node>, Question>> openQuestions_;
     engine::Observers observers_;
 };
 

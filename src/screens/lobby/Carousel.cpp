@@ -1,7 +1,5 @@
 #include "screens/lobby/Carousel.h"
 
-#include <array>
-
 #include "engine/graphics/Textures.h"
 #include "engine/services/UserDefault.h"
 #include "model/PictureCache.h"
@@ -31,11 +29,11 @@ Vec2 dotPlace(int page) {
     return Vec2(420 + 20 * page, 50) - Carousel::kArea.origin();
 }
 
-// The lobby is built anew each time it is entered, and the texture cache lets go of what no screen shows in
-// between; the posters are kept decoded until their files are replaced.
-std::array<TexturePtr, kCarouselPages>& keptPosters() {
-    static std::array<TexturePtr, kCarouselPages> posters;
-    return posters;
+void storeCarouselVersions(const CarouselVersions& versions) {
+    std::string text;
+    for (const int version : versions) text += format("%04d", version);
+    userDefault::setString(kVersionKey, text);
+    userDefault::flush();
 }
 
 }  // namespace
@@ -65,9 +63,7 @@ void Carousel::clipImageRoll() {
 }
 
 void Carousel::updataCarouselImage(int number) {
-    const std::string path = controlCenter().getCarouselImagePath(number);
-    const bool shown = showPictureFile(strip_->childAs<Sprite>(number - 1), path);
-    keptPosters()[number - 1] = shown ? textures::tryFind(path) : nullptr;
+    showPictureFile(strip_->childAs<Sprite>(number - 1), controlCenter().getCarouselImagePath(number));
 }
 
 void Carousel::updataCarouselImage() {
@@ -81,35 +77,46 @@ void Carousel::reqCarouselImageVersion() {
     http::send(std::move(request));
 }
 
+// The stored versions are those of the pictures on disk: a picture that fails to arrive whole keeps the
+// version of the one that stays, so that it is asked for again next time.
 void Carousel::respCarouselImageVersion(const http::Response& response) {
     const std::optional<CarouselVersions> offered = readCarouselVersions(response.body);
     if (!response.succeeded || !offered) return;
 
     const std::optional<CarouselVersions> stored = readCarouselVersions(userDefault::getString(kVersionKey));
+    CarouselVersions kept = stored.value_or(CarouselVersions{});
     for (int page = 0; page < kCarouselPages; ++page) {
         const bool current = stored && (*stored)[page] == (*offered)[page];
-        if (!current || !controlCenter().isCarouselImageExist(page + 1)) reqCarouselImage(page + 1);
+        if (!current || !controlCenter().isCarouselImageExist(page + 1)) {
+            reqCarouselImage(page + 1, (*offered)[page]);
+        } else {
+            kept[page] = (*offered)[page];
+        }
     }
-    userDefault::setString(kVersionKey, response.body);
-    userDefault::flush();
+    storeCarouselVersions(kept);
 }
 
-void Carousel::reqCarouselImage(int number) {
+void Carousel::reqCarouselImage(int number, int version) {
     if (!controlCenter().writableOK) return;
     http::Request request = webApi::get(webApi::url(format("getimage&v=carousel_%d", number)));
     request.tag = std::to_string(number);
     request.target = this;
-    request.callback = [this, number](const http::Response& response) {
-        respCarouselImage(number, response);
+    request.callback = [this, number, version](const http::Response& response) {
+        respCarouselImage(number, version, response);
     };
     http::send(std::move(request));
 }
 
-void Carousel::respCarouselImage(int number, const http::Response& response) {
-    if (!response.succeeded || !savePicture(controlCenter().getCarouselImagePath(number), response.body))
-        return;
-    BaseUtil::RunAction_DelayTime(this, kSecondsUntilNewPicture,
-                                  [this, number] { updataCarouselImage(number); });
+void Carousel::respCarouselImage(int number, int version, const http::Response& response) {
+    if (!response.succeeded) return;
+    savePicture(controlCenter().getCarouselImagePath(number), response.body, this, [this, number, version] {
+        CarouselVersions kept =
+            readCarouselVersions(userDefault::getString(kVersionKey)).value_or(CarouselVersions{});
+        kept[number - 1] = version;
+        storeCarouselVersions(kept);
+        BaseUtil::RunAction_DelayTime(this, kSecondsUntilNewPicture,
+                                      [this, number] { updataCarouselImage(number); });
+    });
 }
 
 }  // namespace jinhua

@@ -32,8 +32,9 @@ private:
     void initDots();
     void clipImageRoll();
     void respCarouselImageVersion(const engine::http::Response& response);
-    void reqCarouselImage(int number);
-    void respCarouselImage(int number, const engine::http::Response& response);
+    /// `version` is the one offered for the picture, stored as its own once the picture is.
+    void reqCarouselImage(int number, int version);
+    void respCarouselImage(int number, int version, const engine::http::Response& response);
 
     engine::Node* strip_;
     SwipePager pager_;

@@ -173,12 +173,18 @@ void FaceGrid::overturnAndUpdataTexture(int slot) {
 }
 
 /// The flip alone, for an arriving photo: the lobby's task button does not wait for these.
+///
+/// The orbit turns the cell by half a turn, which mirrors it, name and all. It is turned round once more
+/// while it stands edge-on and shows nothing, so that neither half of the flip is seen mirrored.
 void FaceGrid::turnOver(int slot) {
     Sprite* const photo = cells_[slot].photo;
-    photo->setRotationY(180);
+    photo->setRotationY(0);
+    photo->setOrbit(0);
     photo->stopAction(kFlipAction);
-    photo->runAction(act::sequence({act::orbit(kHalfFlipSeconds, 0, 90),
-                                    act::call([this, slot] { callBackUpdataTexture(slot); }),
+    photo->runAction(act::sequence({act::orbit(kHalfFlipSeconds, 0, 90), act::call([this, slot] {
+                                        cells_[slot].photo->setRotationY(180);
+                                        callBackUpdataTexture(slot);
+                                    }),
                                     act::orbit(kHalfFlipSeconds, 90, 90)}),
                      kFlipAction);
 }

@@ -112,11 +112,15 @@ void LobbyLayer::initHeader() {
     addSprite(this, "avatar_frame.png", {10, 560}, TAG_PHOTO_FRAME, kCorner);
     addLabel(this, "", regular(24), {95, 604}, TAG_NAME, kCorner)->setMaxWidth(172);
 
-    addSprite(this, "other/dengji_jindu_di.png", {95, 566}, TAG_LEVEL_TRACK, kCorner)->setScale(0.8f, 1);
+    Sprite* const track = addSprite(this, "other/dengji_jindu_di.png", {95, 566}, TAG_LEVEL_TRACK, kCorner);
+    track->setScale(0.8f, 1);
     Sprite* const bar = addSprite(this, "other/dengji_jindu.png", {95, 566}, TAG_LEVEL_BAR, kCorner);
     bar->setScale(0.8f, 1);
     fillBar(bar, model.getExpRate());
-    addLabel(this, format("Lv%d", model.level), regular(24), {106, 570}, TAG_LEVEL, kCorner);
+    // Inside the pill, with the margin it has on the left, however high a level the server names.
+    constexpr float kLevelMargin = 106 - 95;
+    addLabel(this, format("Lv%d", model.level), regular(24), {95 + kLevelMargin, 570}, TAG_LEVEL, kCorner)
+        ->setMaxWidth(track->width() * track->scaleX() - 2 * kLevelMargin);
 
     addSprite(this, "coin-med_960.png", {275, 606}, TAG_COIN_ICON, kCorner);
     addLabel(this, "", regular(24), {315, 608}, TAG_COINS, kCorner)->setMaxWidth(156);

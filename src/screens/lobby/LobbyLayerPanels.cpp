@@ -89,6 +89,8 @@ void LobbyLayer::initMoreBg() {
 }
 
 void LobbyLayer::openFriends() {
+    removeChild(TAG_LOBBY_QUERY_FRIEND_DIM);
+    addDimmer(this, 0.8f, TAG_LOBBY_QUERY_FRIEND_DIM);
     openPanel(QueryFriend::create(), TAG_FRIENDS);
     profilePanelOpen = true;
 }

@@ -57,6 +57,7 @@ enum Tag : int {
     TAG_LOBBY_MORE_INFO = 59,
     TAG_CHAT_LAYER = 703,
     TAG_LOBBY_FREE_COIN = 709,
+    TAG_LOBBY_QUERY_FRIEND_DIM = 710,  ///< behind the friends list, which takes it away when it closes
     TAG_FRIENDS = 711,
     TAG_LOBBY_MESSAGE_CENTER = 712,
     TAG_LOBBY_GAME_SHOP = 713,

@@ -9,7 +9,8 @@ using namespace engine;
 
 namespace {
 
-enum Tag { TAG_BACKGROUND = 1, TAG_BACK = 2, TAG_PAGES = 3, TAG_PAGE_TEXT = 1 };
+enum Tag { TAG_BACKGROUND = 1, TAG_BACK = 2, TAG_PAGES = 3 };
+enum CellTag { TAG_PAGE_TEXT = 1, TAG_HEADING = 2 };
 
 }  // namespace
 
@@ -26,6 +27,8 @@ CompanyAgreement::CompanyAgreement() : pages_(readPlist("help.plist").asArray())
                 addLabel(&cell, pages_[index].asString(), regular(16), {96, 580}, TAG_PAGE_TEXT,
                          anchor::kTopLeft)
                     ->setBox({800, 600});
+                // The first page leaves its first lines to the heading.
+                if (index == 0) addSprite(&cell, "xieyi_biaoti.png", {480, 555}, TAG_HEADING);
             },
     };
     addAt(this, TableView::create({960, 640}, source), {0, 10}, TAG_PAGES);

@@ -79,7 +79,7 @@ void PrepareLayer::reminderWordShowForOneSecond(const std::string& text) {
 
 void PrepareLayer::openReconnect() {
     removeChild(TAG_RECONNECT);
-    Sprite* const panel = addSprite(addDimmer(this, 0.6f, TAG_RECONNECT), "other/tishimianban.png", centre());
+    Sprite* const panel = addSprite(this, "other/tishimianban.png", centre(), TAG_RECONNECT);
     addLabel(panel, "您当前的网络异常，请重新连接", regular(30), {580, 280});
     addMenuButton(panel, "tishimianban_anniu_4.png", "tishimianban_anniu_4_down.png", {700, 120},
                   [this] { closeReconnect(); });

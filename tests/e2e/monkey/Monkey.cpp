@@ -127,8 +127,7 @@ void Monkey::keepPictures() {
     for (const Node* node : allNodes()) {
         const auto* const sprite = dynamic_cast<const Sprite*>(node);
         if (!sprite || sprite->picture().empty()) continue;
-        if (TexturePtr& kept = pictures_[sprite->picture()]; !kept)
-            kept = textures::tryFind(sprite->picture());
+        if (TexturePtr& kept = pictures_[sprite->picture()]; !kept) kept = textures::kept(sprite->picture());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Client.h"
 
 #include <sstream>
+#include <string_view>
 
 #include "screens/common/Hosts.h"
 #include "screens/common/TipLayer.h"
@@ -47,11 +48,16 @@ std::string result() {
     return all;
 }
 
+/// The frames of a seat's cards, whichever face set shows them: another seat's are drawn smaller.
 std::string cards(int seat) {
+    constexpr std::string_view kSmallFaces = "xiaopai_";
     std::string all;
     for (int index = 0; index < kCardsInHand; ++index) {
-        if (const auto* const card = dynamic_cast<Sprite*>(Client::part(cardTag(seat, index))))
-            all += card->picture();
+        if (const auto* const card = dynamic_cast<Sprite*>(Client::part(cardTag(seat, index)))) {
+            std::string_view picture = card->picture();
+            if (picture.starts_with(kSmallFaces)) picture.remove_prefix(kSmallFaces.size());
+            all += picture;
+        }
     }
     return all;
 }

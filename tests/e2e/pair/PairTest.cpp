@@ -78,6 +78,16 @@ protected:
         touch(he, "liwushangcheng_anniu_zengsong.png");
     }
 
+    /// He asks her through her profile, with a gift, and she sees the request on her banner.
+    void askForFriendshipAtTheTable() {
+        ASSERT_NO_FATAL_FAILURE(joinWith(90'000, 70'000));
+        ASSERT_NO_FATAL_FAILURE(sitTogether("新手体验"));
+        touch(he, TAG_AVATAR + 1);
+        touch(he, kAddFriend);
+        giveGift();
+        she.ask(Order::WaitForTip, "向你发送了好友申请");
+    }
+
     void openChat(const Player& player, const char* friendName) {
         openFromMoreMenu(player, "friends_norm.png");
         touch(player, "ingame_haoyou_anniu_liaotian.png");
@@ -138,12 +148,7 @@ TEST_F(TwoPlayers, SeeTheSameHand) {
 }
 
 TEST_F(TwoPlayers, BecomeFriendsThroughTheBannerAndStayFriends) {
-    ASSERT_NO_FATAL_FAILURE(joinWith(90'000, 70'000));
-    ASSERT_NO_FATAL_FAILURE(sitTogether("新手体验"));
-    touch(he, TAG_AVATAR + 1);
-    touch(he, kAddFriend);
-    giveGift();
-    she.ask(Order::WaitForTip, "向你发送了好友申请");
+    ASSERT_NO_FATAL_FAILURE(askForFriendshipAtTheTable());
     touch(she, kAgree);
     she.ask(Order::WaitForTip, "答应了好友阿强的请求");
     he.ask(Order::WaitForTip, "同意我加他为好友");
@@ -176,6 +181,24 @@ TEST_F(TwoPlayers, BecomeFriendsThroughTheBannerAndStayFriends) {
         }
     }
     expectLastingCoins(he, 90'000 - kGiftPrice);
+}
+
+TEST_F(TwoPlayers, ARefusedRequestIsNeverToldAndItsProfileSaysSoAtEveryOpening) {
+    ASSERT_NO_FATAL_FAILURE(askForFriendshipAtTheTable());
+    touch(she, "xinxizhongxin_anniu_jujue.png");
+    touch(he, kCloseProfile);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        play(he, Order::TapPart, std::to_string(TAG_AVATAR + 1));
+        EXPECT_TRUE(he.sees("好友请求已发送，请等回音")) << "opening " << opening;
+        wait(1);
+        touch(he, kAddFriend);
+        touch(he, kCloseProfile);
+    }
+    EXPECT_EQ(sent(MSG_SELF_APPLY_FRIEND).size(), 1U) << "nor is a second gift paid for";
+    std::set<server::PlayerId> hisFriends;
+    server().withLounge([&](server::Lounge& lounge) { hisFriends = lounge.friends.friendsOf(he.id); });
+    EXPECT_TRUE(hisFriends.empty());
 }
 
 TEST_F(TwoPlayers, MeetBecomeFriendsMarryAndDivorce) {

@@ -226,11 +226,11 @@ TEST(PictureStructure, AWholePictureIsToldWithoutDecodingIt) {
     for (const std::string& whole : {png, jpeg}) {
         EXPECT_EQ(pictureSize(whole), Size(30, 20));
         for (size_t length = 0; length < whole.size(); ++length) {
-            EXPECT_FALSE(isWholePicture(whole.substr(0, length))) << length << " of " << whole.size();
+            EXPECT_FALSE(pictureSize(whole.substr(0, length))) << length << " of " << whole.size();
         }
     }
-    EXPECT_FALSE(isWholePicture("<html>not found</html>"));
-    EXPECT_FALSE(isWholePicture(*files::read(support::plainPicture(folder, "huge.png", 5000, 1))));
+    EXPECT_FALSE(pictureSize("<html>not found</html>"));
+    EXPECT_FALSE(pictureSize(*files::read(support::plainPicture(folder, "huge.png", 5000, 1))));
 }
 
 TEST_F(Pictures, ALargeFileIsDecodedBesideTheGameAndADamagedOneDrawsNothing) {
@@ -240,7 +240,7 @@ TEST_F(Pictures, ALargeFileIsDecodedBesideTheGameAndADamagedOneDrawsNothing) {
     const size_t pixels = damaged.find("IDAT") + 4;
     std::fill(damaged.begin() + pixels, damaged.begin() + pixels + 20, 'x');
     folder.write("damaged.png", damaged);
-    ASSERT_TRUE(isWholePicture(damaged));
+    ASSERT_TRUE(pictureSize(damaged));
 
     Layer* const layer = runEmptyScene();
     log::setSink([](log::Level, const std::string&) {});

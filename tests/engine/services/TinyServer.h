@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -18,12 +19,14 @@ namespace support {
 
 /// A web server on a free port that answers each path with literal bytes, then hangs up.
 /// A path that it does not know gets no answer at all: the connection just stays open.
-/// The replies to the `trickled` paths go out a byte at a time, 30 bytes a second, holding up the others.
+/// The replies to the `trickled` paths go out a byte at a time, 30 bytes a second, holding up the others;
+/// those to the `endless` paths are chunked bodies that go on, as fast as the client takes them, until it
+/// hangs up.
 class TinyServer {
 public:
     explicit TinyServer(std::map<std::string, std::string> replies,
-                        std::map<std::string, std::string> trickled = {})
-        : replies_(std::move(replies)), trickled_(std::move(trickled)) {
+                        std::map<std::string, std::string> trickled = {}, std::set<std::string> endless = {})
+        : replies_(std::move(replies)), trickled_(std::move(trickled)), endless_(std::move(endless)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         auto* plain = reinterpret_cast<sockaddr*>(&address);
@@ -43,6 +46,7 @@ public:
         return "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
 
+    uint16_t port() const { return static_cast<uint16_t>(port_); }
     std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
@@ -84,6 +88,10 @@ private:
                 trickle(connection, slow->second);
                 continue;
             }
+            if (endless_.contains(path)) {
+                flood(connection);
+                continue;
+            }
             const auto reply = replies_.find(path);
             if (reply == replies_.end()) {
                 stalled.push_back(connection);
@@ -104,8 +112,17 @@ private:
         close(connection);
     }
 
+    void flood(int connection) const {
+        const std::string head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+        const std::string chunk = "10000\r\n" + std::string(0x10000, 'z') + "\r\n";
+        bool open = send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+        while (open && !stopping_) open = send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0;
+        close(connection);
+    }
+
     const std::map<std::string, std::string> replies_;
     const std::map<std::string, std::string> trickled_;
+    const std::set<std::string> endless_;
     std::atomic<bool> stopping_ = false;
     const int listener_ = socket(AF_INET, SOCK_STREAM, 0);
     int port_ = 0;

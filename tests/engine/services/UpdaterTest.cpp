@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <optional>
 
 #include "engine/core/Scheduler.h"
@@ -79,6 +80,9 @@ TEST_F(UpdaterTest, FailuresHaveTheirCodesAndStoreNoVersion) {
     files::remove(dir.path("game"));
     dir.write("game/version", "and another");
     EXPECT_EQ(update(), "error 0");
+    files::remove(dir.path("game/version"));
+    fs::create_directories(dir.path("game/package.download"));  // where the package would go
+    EXPECT_EQ(update(), "error 0");
     web.alwaysFail("/package");
     EXPECT_EQ(update(), "error 1");
     web.alwaysFail("/version");
@@ -150,6 +154,54 @@ TEST(UpdaterOverTheNetwork, APackageThatTricklesInFailsAtTheTimeLimit) {
     EXPECT_EQ(outcome, "error 1");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_EQ(Updater::storedVersion(), "1.0.0");
+    userDefault::close();
+    http::shutdown();
+}
+
+/// The most memory that the process has held, in kB.
+long peakMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    ADD_FAILURE() << "no VmHWM";
+    return 0;
+}
+
+TEST(UpdaterOverTheNetwork, APackageGoesToAFileAsItArrivesAndTakesNoMemoryWithItsSize) {
+    const support::TempDir dir;
+    userDefault::open(dir.path("store"));
+    const support::TinyServer server({{"/version", support::TinyServer::ok("2.0.0")},
+                                      {"/package", support::TinyServer::ok(zipOf({{"version/game.apk"}}))}},
+                                     {}, {"/endless"});
+    std::string outcome;
+    const auto updaterFor = [&](const std::string& package) {
+        return std::make_unique<Updater>(Updater::Options{
+            .packageUrl = server.url(package),
+            .versionUrl = server.url("/version"),
+            .storagePath = dir.path("game"),
+            .onSuccess = [&] { outcome = "success"; },
+            .onError = [&](Updater::Error error) { outcome = format("error %d", static_cast<int>(error)); }});
+    };
+    const auto finish = [&](Updater& updater) {
+        outcome.clear();
+        updater.update();
+        const auto start = std::chrono::steady_clock::now();
+        while (outcome.empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+            http::waitUntilIdle(0.01);
+            runScheduler(0);
+        }
+        return outcome;
+    };
+
+    const long before = peakMemoryKb();
+    EXPECT_EQ(finish(*updaterFor("/endless")), "error 1");  // at the package's size limit
+    EXPECT_LT(peakMemoryKb() - before, 32 << 10);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("game")), {}), 0);
+
+    EXPECT_EQ(finish(*updaterFor("/package")), "success");
+    EXPECT_EQ(files::read(dir.path("game/version/game.apk")), kZipContent);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path("game")), {}), 1);  // the package file is gone
     userDefault::close();
     http::shutdown();
 }

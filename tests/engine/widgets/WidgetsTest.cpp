@@ -107,6 +107,25 @@ TEST_F(Widgets, AnEditBoxCountsCharactersAndEditsAtItsCaret) {
     EXPECT_EQ(box->text(), "花a戏");
 }
 
+TEST_F(Widgets, AHintBeginsBesideTheCaretAndKeepsItsBeginningWhenTooLong) {
+    for (const float width : {300.0f, 120.0f}) {
+        EditBox* const box = addBox({.placeholder = "三等级以上且金币不少于2万", .placeholderSize = 30},
+                                    {600, width == 300 ? 400.0f : 250.0f}, {width, 50});
+        tap(box);
+        const Label* const hint = label("三等级");
+        ASSERT_NE(hint, nullptr) << width;
+        const Node* caret = nullptr;
+        for (Node* node : box->children().front()->children()) {
+            if (dynamic_cast<ColorLayer*>(node)) caret = node;
+        }
+        ASSERT_NE(caret, nullptr);
+        EXPECT_LT(caret->worldBox().right(), hint->worldBox().x) << width;
+        EXPECT_LT(hint->worldBox().x, caret->worldBox().right() + 4) << width;
+        EXPECT_LE(hint->worldBox().right(), box->worldBox().right()) << width;
+        box->closeKeyboard();
+    }
+}
+
 TEST_F(Widgets, OnlyReturnMeansDoneAndTheKeyboardGoesWithItsBox) {
     EditBox* const first = addBox({});
     EditBox* const second = addBox({}, {600, 300});

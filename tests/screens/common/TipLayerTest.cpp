@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(TipBanner, QueuedTipsFollowEachOtherAndTakeAwayTheButtonsOfTheOneBefore) {
+TEST_F(TipBanner, QueuedTipsFollowEachOtherAndAQuestionKeepsItsButtonsUntilTheyAreUsed) {
     enterLobby();
     queue("第一条", TIP_PROPOSAL);
     queue("第二条");
@@ -33,6 +33,10 @@ TEST_F(TipBanner, QueuedTipsFollowEachOtherAndTakeAwayTheButtonsOfTheOneBefore) 
     EXPECT_NE(sprite(kAgree), nullptr);
     wait(4);
     EXPECT_TRUE(shows("第二条"));
+    screenshot("tip-notice-over-question");
+    tapPicture(kAgree);
+    ASSERT_EQ(sent(MSG_ANSWER_QIU_HUN).size(), 1U);
+    EXPECT_EQ(sent(MSG_ANSWER_QIU_HUN)[0].u8(21), ANSWER_ACCEPT);
     EXPECT_EQ(sprite(kAgree), nullptr);
     wait(4.1f);
     EXPECT_FALSE(shows("第二条"));
@@ -45,7 +49,19 @@ TEST_F(TipBanner, QueuedTipsFollowEachOtherAndTakeAwayTheButtonsOfTheOneBefore) 
     waitForTip("第四条");
 }
 
-TEST_F(TipBanner, TheButtonsAnswerTheFriendRequestInViewAndNoOther) {
+TEST_F(TipBanner, AQuestionAskedTwiceIsAnsweredOnce) {
+    enterLobby();
+    queue("求婚", TIP_PROPOSAL);
+    queue("又求婚", TIP_PROPOSAL);
+    waitForTip("求婚");
+    waitForTip("又求婚");
+    EXPECT_EQ(sprites(kAgree).size(), 1U);
+    tapPicture(kRefuse);
+    EXPECT_EQ(sent(MSG_ANSWER_QIU_HUN).size(), 1U);
+    EXPECT_EQ(sprite(kRefuse), nullptr);
+}
+
+TEST_F(TipBanner, EachPairOfButtonsAnswersItsOwnFriendRequestAndOnlyTheNewestIsShown) {
     enterLobby();
     const std::vector<int64_t> askers = server().computerPlayers();
     const auto showRequestOf = [&](int64_t id) {
@@ -59,10 +75,12 @@ TEST_F(TipBanner, TheButtonsAnswerTheFriendRequestInViewAndNoOther) {
     showRequestOf(askers[0]);
     showRequestOf(askers[1]);
     screenshot("tip-friend-request");
+    EXPECT_EQ(sprites(kAgree).size(), 1U);
     tapPicture(kRefuse);
     showRequestOf(askers[2]);
     tapPicture(kAgree);
     settle();
+    EXPECT_EQ(sprites(kAgree).size(), 1U);  // those of the first request, which nobody has answered
 
     EXPECT_EQ(friendType(askers[0]), FRIEND_ASKED_BY_OTHER);
     EXPECT_EQ(friendType(askers[1]), FRIEND_NONE);
@@ -73,6 +91,12 @@ TEST_F(TipBanner, TheButtonsAnswerTheFriendRequestInViewAndNoOther) {
     EXPECT_EQ(messages, (std::map<int64_t, FriendMessageStatus>{{askers[0], FRIEND_MSG_ASKED},
                                                                 {askers[1], FRIEND_MSG_I_REFUSED},
                                                                 {askers[2], FRIEND_MSG_I_AGREED}}));
+
+    waitForTip("答应了好友");
+    tapPicture(kAgree);
+    settle();
+    EXPECT_EQ(friendType(askers[0]), FRIEND_YES);
+    EXPECT_EQ(sprite(kAgree), nullptr);
 }
 
 TEST_F(TipBanner, AgreeingOnTheBannerNeedsNoOpenRequestOnThisClient) {

@@ -2,9 +2,12 @@
 
 #include "engine/graphics/Textures.h"
 #include "engine/services/Files.h"
+#include "engine/services/TinyServer.h"
 #include "engine/services/UserDefault.h"
 #include "screens/lobby/LobbyFixture.h"
 #include "support/basics/FakeHttp.h"
+#include "support/basics/Jpeg.h"
+#include "toolkit/Settings.h"
 
 namespace jinhua::test {
 namespace {
@@ -15,6 +18,7 @@ class LobbyCarousel : public LobbyFixture {
 protected:
     int page() { return find<Carousel>()->pager().page(); }
     static std::string file(int number) { return controlCenter().getCarouselImagePath(number); }
+    Sprite* poster(int number) { return find<Carousel>()->child(1)->childAs<Sprite>(number - 1); }
 
     void fetchPictures() {
         find<Carousel>()->reqCarouselImageVersion();
@@ -63,6 +67,44 @@ TEST_F(LobbyCarousel, FetchesOnlyWhatIsMissingOrChangedAndKeepsAPictureUnlessAWh
     EXPECT_TRUE(files::read(file(4)) == first);
 }
 
+// A real web server offers a new version of every poster and sends each damaged inside, with a sound
+// structure: the good posters stay on disk and on show, and are asked for again next time.
+TEST_F(LobbyCarousel, NewPostersDamagedInsideLeaveTheGoodOnesOnShow) {
+    enterLobby();
+    find<Carousel>()->reqCarouselImageVersion();
+    settle();
+    wait(3.5f);
+    const std::string versions = userDefault::getString("CarouselVersion");
+    std::vector<std::string> good;
+    for (int number = 1; number <= 6; ++number) good.push_back(files::read(file(number)).value_or(""));
+
+    std::string damagedPng = good[0];
+    const size_t pixels = damagedPng.find("IDAT") + 4;
+    std::fill(damagedPng.begin() + pixels, damagedPng.begin() + pixels + 20, 'x');
+    const std::string damagedJpeg = support::damagedJpeg(support::jpegOf(Image(450, 470, 0xFF336699)));
+    std::map<std::string, std::string> replies = {
+        {"/api/index.php?r=site/getcarouselver", support::TinyServer::ok("999999999999999999999999")}};
+    for (int number = 1; number <= 6; ++number) {
+        replies["/api/index.php?r=site/getimage&v=carousel_" + std::to_string(number)] =
+            support::TinyServer::ok(number % 2 ? damagedJpeg : damagedPng);
+    }
+    const support::TinyServer web(replies);
+    settings().servers.webPort = web.port();
+    find<Carousel>()->reqCarouselImageVersion();
+    settle();
+    wait(3.5f);
+    settings().servers.webPort = serverOptions.ports.web;
+
+    for (int number = 1; number <= 6; ++number) {
+        EXPECT_TRUE(files::read(file(number)) == good[number - 1]) << number;
+        EXPECT_EQ(poster(number)->picture(), file(number)) << number;
+    }
+    EXPECT_EQ(userDefault::getString("CarouselVersion"), versions);
+    reenter();
+    render();
+    for (int number = 1; number <= 6; ++number) EXPECT_EQ(poster(number)->picture(), file(number)) << number;
+}
+
 // Each entry to the lobby builds it anew; decoding six posters each time would stall that frame.
 TEST_F(LobbyCarousel, ThePostersStayDecodedFromLobbyToLobbyUntilTheirFilesAreReplaced) {
     enterLobby();
@@ -77,6 +119,8 @@ TEST_F(LobbyCarousel, ThePostersStayDecodedFromLobbyToLobbyUntilTheirFilesAreRep
     web.always("getcarouselver", "9999" + userDefault::getString("CarouselVersion").substr(4));
     web.always("carousel_1", files::read(file(3)).value_or(""));
     fetchPictures();
+    render();  // the sprite lets go of the old poster once the new one has proved whole
+    render();
     EXPECT_TRUE(first.expired());
     EXPECT_NE(textures::tryFind(file(1)), nullptr);
     reenter();

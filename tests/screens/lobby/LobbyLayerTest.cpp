@@ -40,6 +40,20 @@ TEST_F(Lobby, TheHeaderShowsTheAccountAndFollowsTheModel) {
     EXPECT_EQ(layer().childAs<Label>(TAG_COINS)->text(), "777");
 }
 
+TEST_F(Lobby, ImpossibleNumbersFromTheServerStayInsideTheHeader) {
+    enterLobby([](server::Account& account) {
+        account.coins = INT64_MIN;
+        account.diamonds = -1;
+        account.level = 1'000'000'000;
+    });
+    EXPECT_EQ(layer().childAs<Label>(TAG_COINS)->text(), "0");
+    EXPECT_EQ(layer().childAs<Label>(TAG_DIAMONDS)->text(), "0");
+    const Node* track = layer().child(TAG_LEVEL_TRACK);
+    const Node* level = layer().child(TAG_LEVEL);
+    EXPECT_LE(level->position().x + level->width(), track->position().x + track->width() * track->scaleX());
+    screenshot("lobby-impossible-numbers");
+}
+
 TEST_F(Lobby, EachButtonOpensItsPanel) {
     struct Case {
         std::vector<const char*> taps;

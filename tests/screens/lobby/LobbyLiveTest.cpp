@@ -111,6 +111,24 @@ TEST_F(LobbyLive, TheOpenGridHasTabsAndCoversTheRestOfTheLobby) {
     EXPECT_TRUE(director().isSwitching());
 }
 
+TEST_F(LobbyLive, NamesTurnOverWithTheirFacesAndAreNeverMirrored) {
+    enterWithFaces();
+    tapPicture("arrow.png");
+    int turning = 0;
+    for (int step = 0; step < 60; ++step) {
+        frame();
+        for (Node* node : shownNodes()) {
+            const auto* const name = dynamic_cast<const Label*>(node);
+            const Node* const cell = name ? name->parent() : nullptr;
+            if (!cell || !cell->parent() || cell->parent()->parent() != find<FaceGrid>()) continue;
+            const Transform shown = name->toWorld();
+            EXPECT_GE(shown.a, 0) << name->text() << " at step " << step;
+            if (shown.a < 0.99f) ++turning;
+        }
+    }
+    EXPECT_GT(turning, 0) << "the faces turned over while the grid opened";
+}
+
 TEST_F(LobbyLive, TheTouchLightStaysUnderThePanelThatItOpens) {
     enterLobby();
     tapPicture("gengduo_2.png");

@@ -55,7 +55,7 @@ TEST_F(MoreMenuPanels, TheHelpHasThreePagesAndItsFeedbackGoesNowhere) {
     wait(3.5f);
 
     for (const auto& [entry, text] :
-         {std::pair{"bangzhu_5.png", "用户协议"}, {"bangzhu_4.png", "投入底金"}}) {
+         {std::pair{"bangzhu_5.png", "欢迎来到本游戏"}, {"bangzhu_4.png", "投入底金"}}) {
         tapPicture(entry);
         EXPECT_TRUE(shows(text));
         screenshot("help-rules");

@@ -83,7 +83,7 @@ TEST_F(Accounts, APlayerRegistersPicksANicknameAndIsLoggedInAfterARestart) {
     openRegistration();
     screenshot("register");
     tapPicture("denglujiemian_mianban_yiyuedu.png");
-    EXPECT_TRUE(shows("用户协议"));
+    EXPECT_NE(sprite("xieyi_biaoti.png"), nullptr);
     screenshot("agreement");
     drag({480, 20}, {480, 630});
     wait(1);
@@ -102,6 +102,7 @@ TEST_F(Accounts, APlayerRegistersPicksANicknameAndIsLoggedInAfterARestart) {
     type("金花王");
     tapPicture("shezhimingzi_anniu_queding.png");
     settle();
+    screenshot("lobby-registered");
     launchToLobby();
     EXPECT_TRUE(controlCenter().isAccountLogin);
     EXPECT_TRUE(shows("金花王"));

@@ -88,6 +88,7 @@ TEST_F(StartUp, WithoutAServerTheReconnectButtonWorksOnceItIsBack) {
     ASSERT_TRUE(waitUntil([this] { return label("您当前的网络异常，请重新连接"); }));
     ASSERT_NE(waitFor<PrepareLayer>(), nullptr);
     screenshot("start-up-reconnect");
+    EXPECT_EQ(find<PrepareLayer>()->child(10), sprite("other/tishimianban.png")) << "on no veil";
 
     server();
     tapPicture("tishimianban_anniu_4.png");

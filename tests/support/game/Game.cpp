@@ -82,6 +82,8 @@ void Game::quit() {
 
 void Game::beforeFrame() {
     EXPECT_TRUE(http::waitUntilIdle(kHttpPatienceSeconds));
+    // What the last frame sent reaches the server now, not whenever the link's thread gets to it.
+    if (application_) socketClient().sendNow();
     if (server_) server_->poll();
     if (application_) socketClient().receiveNow();
     ++quietFrames_;
