@@ -4,7 +4,6 @@
 #include <numeric>
 #include <thread>
 
-#include "DrawCalls.h"
 #include "Measure.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Image.h"
@@ -119,17 +118,16 @@ protected:
     bool isTiming() override { return timing; }
     void onTimed(double milliseconds) override {
         frames.push_back(milliseconds);
-        // The bare drawing is of the whole picture, which the frame just drawn has left unchanged. A drawing
-        // beforehand makes the pictures kept at their scale, which a recorded drawing could not.
-        // It waits for pixels still being made, where the game's frame is held back.
-        director().renderer().setHoldingBack(false);
-        director().renderer().redrawAll();
+        // The bare drawing is of the whole picture, which the frame just drawn has left unchanged: its calls
+        // drawn once more, with no recording or comparison. The frame drawn whole beforehand waits for pixels
+        // still being made, where the game's frame is held back, and makes the pictures kept at their scale.
+        Renderer& renderer = director().renderer();
+        renderer.hold().setAllowed(false);
+        renderer.redrawAll();
         director().draw();
-        director().renderer().redrawAll();
-        const DrawCalls calls = recordDrawCalls([] { director().draw(); });
-        director().renderer().setHoldingBack(true);
+        renderer.hold().setAllowed(true);
         Stopwatch watch;
-        for (const auto& call : calls) call();
+        renderer.drawShownAgain();
         bareFrames.push_back(watch.lap());
     }
 

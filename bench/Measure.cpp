@@ -69,17 +69,18 @@ void printStillScreens() {
 // The dummy video driver loads no GL driver, whose libraries and buffers a real window adds.
 void printMemoryCaveat() {
     std::printf(
-        "# peak_rss_mb: this process with its local server, under SDL's dummy video driver and software\n"
-        "# renderer: no window system, no GL stack and no driver buffers are in it\n");
+        "# peak_rss_mb: this process with its local server, composited in memory with no window\n"
+        "# system, no GL stack and no driver buffers in it\n");
 }
 
 }  // namespace
 
 void printReport() {
-    for (const char* name : {"table_frame_p99_ms", "table_frame_ratio", "worst_frame_ms",
-                             "worst_frame_ms_run_1", "worst_frame_ms_run_2", "worst_frame_ms_run_3",
-                             "worst_frame_ms_of_3_runs", "message_latency_frames", "peak_rss_mb",
-                             "soak_growth_mb", "photo_4096_to_face_decode_ms", "photo_4096_face_kept_kb"}) {
+    for (const char* name :
+         {"blend_ns_per_pixel", "scaled_blend_ns_per_pixel", "table_frame_p99_ms", "table_frame_ratio",
+          "worst_frame_ms", "worst_frame_ms_run_1", "worst_frame_ms_run_2", "worst_frame_ms_run_3",
+          "worst_frame_ms_of_3_runs", "message_latency_frames", "peak_rss_mb", "soak_growth_mb",
+          "photo_4096_to_face_decode_ms", "photo_4096_face_kept_kb"}) {
         if (results().contains(name)) std::printf("%s %.2f\n", name, results()[name]);
     }
     printStillScreens();

@@ -1,4 +1,4 @@
-// jinhua-bench [--cpu-time] [--gtest_filter=TourBench.*]: measures the game on the software renderer.
+// jinhua-bench [--cpu-time] [--gtest_filter=TourBench.*]: measures the game as the processor composites it.
 // The measurements are fixtures of the test harness; a step of theirs that fails makes the exit status 1.
 
 #include <gtest/gtest.h>

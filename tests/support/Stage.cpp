@@ -29,8 +29,21 @@ void collectAll(Node* node, std::vector<Node*>& all) {
 
 }  // namespace
 
-Stage::Stage(Size windowSize)
-    : window_(Window::offscreen(static_cast<int>(windowSize.width), static_cast<int>(windowSize.height))) {
+namespace {
+
+// With JINHUA_DRAW_WITH_GL set, in a real window drawn by GL, as on a machine with a graphics card; else in
+// memory, composited by the processor.
+std::unique_ptr<Window> windowOf(Size size) {
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    if (!std::getenv("JINHUA_DRAW_WITH_GL")) return Window::offscreen(width, height);
+    setenv("SDL_RENDER_DRIVER", "opengl", 0);
+    return Window::open("Jin Hua", width, height);
+}
+
+}  // namespace
+
+Stage::Stage(Size windowSize) : window_(windowOf(windowSize)) {
     if (!window_) std::abort();
     restartDirector();
     clock::setManual(kStartTime * clock::kMicrosPerSecond);
@@ -208,9 +221,9 @@ testing::AssertionResult Stage::shows(const std::string& part) const {
 
 Image Stage::render() {
     // A picture for a test shows what the frame holds, whether or not it was made in time.
-    window_->renderer().setHoldingBack(false);
+    window_->renderer().hold().setAllowed(false);
     director().draw();
-    window_->renderer().setHoldingBack(true);
+    window_->renderer().hold().setAllowed(true);
     return window_->renderer().readPixels();
 }
 

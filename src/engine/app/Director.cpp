@@ -88,7 +88,7 @@ void Director::update(float seconds) {
         frameHeldBack_ = false;
         deliverHeldInput();
     }
-    renderer_.frameStarts();
+    renderer_.hold().frameStarts();
     runScheduler(seconds);
     if (running_) {
         // As they are now, and kept alive for the callbacks to come.
@@ -127,7 +127,7 @@ bool Director::draw() {
     if (switch_) renderer_.redrawAll();
     const bool drawn = renderer_.endFrame();
     drawnSinceUpdate_ = true;
-    frameHeldBack_ = renderer_.heldBack();
+    frameHeldBack_ = renderer_.hold().lastFrameHeld();
     if (!frameHeldBack_) {
         shownScene_ = switch_ ? nullptr : running_.get();
         deliverHeldInput();
@@ -142,13 +142,14 @@ void Director::drawScene(const Transform& screen) {
     if (switch_ && !switch_->lastLook) {
         // A frame that has already built the new scene leaves the transition's beginning to the next one,
         // while the old picture stays on show.
-        if (!std::exchange(switch_->putOff, true) && !renderer_.mayPrepare()) return renderer_.holdBack();
+        if (!std::exchange(switch_->putOff, true) && !renderer_.hold().mayPrepare())
+            return renderer_.hold().holdThisFrame();
         // The old scene as the player saw it last, which costs less than drawing it once more.
         if (switch_->otherWasShown) switch_->lastLook = renderer_.captureShown();
         if (!switch_->lastLook)
             switch_->lastLook = renderer_.capture([&] { switch_->other->visit(renderer_, screen); });
         // Its pictures are still being made: it is taken again in the next frame.
-        if (!switch_->lastLook && renderer_.holdingBack()) return;
+        if (!switch_->lastLook && renderer_.hold().thisFrameHeld()) return;
     }
     if (!switch_) return drawUncovered(screen);
     cover_ = nullptr;

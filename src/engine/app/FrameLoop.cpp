@@ -79,15 +79,16 @@ public:
             // those that no worker has begun.
             Renderer& renderer = director().renderer();
             const bool first = !shownOnce_;
-            if (first) renderer.setHoldingBack(false);
+            if (first) renderer.hold().setAllowed(false);
             const bool drawn = director().draw();
             if (first) {
-                renderer.setHoldingBack(true);
+                renderer.hold().setAllowed(true);
                 shownOnce_ = drawn;
             }
             if (drawn) window_.renderer().present();
             followKeyboardFocus();
-            const bool still = !drawn && !director().renderer().heldBack() && !std::exchange(handled_, false);
+            const bool still =
+                !drawn && !director().renderer().hold().lastFrameHeld() && !std::exchange(handled_, false);
             stillFrames_ = still ? stillFrames_ + 1 : 0;
             waitForNextFrame(frameStart);
         }

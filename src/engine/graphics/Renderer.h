@@ -1,36 +1,35 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/graphics/Damage.h"
+#include "engine/graphics/FrameHold.h"
 #include "engine/graphics/Textures.h"
 
-struct SDL_Rect;
+struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace engine {
+
+class Canvas;
 
 enum class Blend { Normal, Additive };
 
 /// Draws in the window's pixels. Every call takes the transform from the caller's space to those pixels.
 ///
 /// Between `beginFrame` and `endFrame` the calls are only written down. `endFrame` compares them with the
-/// last frame's: only where a call came, went or changed is the kept picture drawn again, and nothing at
-/// all when nothing did.
+/// last frame's: only where a call came, went or changed is the picture drawn again, and nothing at all when
+/// nothing did. Where the processor draws, pixman composites straight into the window's surface; elsewhere
+/// SDL's renderer draws.
 class Renderer {
 public:
-    struct Vertex {
-        Vec2 position;
-        Vec2 texel;  ///< in the texture's pixels, from its top left
-    };
+    using Vertex = engine::Vertex;
 
     /// `memory` is the surface that a software renderer without a window draws into.
     explicit Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* memory = nullptr);
@@ -38,28 +37,13 @@ public:
 
     /// Gives the transform that stretches `design` over the whole output.
     Transform beginFrame(Size design);
-    /// Brings the output up to date; false when nothing had changed and the output was left alone.
-    ///
-    /// Also false when the frame would draw pixels that another thread is still making, such as those of a
-    /// panel's pictures in the frame that opens it: the frame is held back and the last one stays on show,
-    /// so that the game goes on meanwhile. A later frame, which finds the pixels made, draws all that
-    /// changed since. A frame is held back for as long as its pictures take; after `kLongestHold` of frames
-    /// held back, it no longer puts off what it could make itself (see `mayPrepare`).
+    /// Brings the output up to date; false when nothing had changed and the output was left alone, or when
+    /// the frame was held back (see `FrameHold`).
     bool endFrame();
-    /// Whether the last `endFrame` held its frame back for pixels still being made.
-    bool heldBack() const { return heldBack_; }
-    /// Off: every frame waits for its pixels, as a picture that is saved or compared must.
-    void setHoldingBack(bool holds) { holdsBack_ = holds; }
+    /// Whether and for how long frames are held back for pixels still being made.
+    FrameHold& hold() { return hold_; }
+    const FrameHold& hold() const { return hold_; }
 
-    /// Whether this frame may still make what a first drawing needs, such as a new label's pixels, on this
-    /// thread. When it may not, the caller leaves its drawing out and calls `holdBack`: what a panel needs
-    /// all at once when it opens is then made over several frames, each of them short.
-    bool mayPrepare() const;
-    void holdBack() { holding_ = true; }
-    /// Whether this frame is to be held back, as far as it has been drawn.
-    bool holdingBack() const { return holding_; }
-    /// The work of a frame begins, before the frame is drawn: its time for preparations counts from here.
-    void frameStarts();
     /// The next frame is drawn whole, as after a resize or when the window system lost the picture.
     void redrawAll() { redrawAll_ = true; }
     void present();
@@ -67,14 +51,18 @@ public:
     Vec2 pixelScale() const { return pixelScale_; }
     /// What the last `endFrame` drew again, as a share of the output: 0 to 1.
     double redrawnShare() const { return redrawnShare_; }
-    /// How many of its calls the last `endFrame` drew into the picture. Those beneath a veil that stayed are
-    /// copied from the picture kept of them, and are not counted.
+    /// How many of its calls the last `endFrame` drew. Those beneath a veil that stayed are copied from the
+    /// picture kept of them, and are not counted.
     size_t drawnCalls() const { return drawnCalls_; }
+    /// Draws the frame on show once more, whole, and nothing else: what drawing alone costs, for measuring.
+    void drawShownAgain();
+    /// Whether pixman composites here, in memory.
+    bool composites() const;
 
-    /// Keeps the picture in a texture of its own, as renderers whose output forgets it between frames must;
-    /// the software renderer's output remembers it.
-    void keepPictureInTexture() {
-        direct_ = false;
+    /// Keeps the picture in a picture of its own, copied to the output each frame, as ways of drawing
+    /// whose output forgets it between frames must.
+    void keepPictureApart() {
+        outputKeepsPicture_ = false;
         redrawAll_ = true;
     }
     /// Draws every frame once more in full and compares the two; a difference is handed over with both
@@ -113,72 +101,58 @@ public:
     Image readPixels();
 
 private:
-    struct Call;
-    struct Frame;
-
-    /// Null for pixels still being made, when the frame may be held back for them.
-    SDL_Texture* upload(Texture& texture);
-    /// Whether this frame may be held back for pixels still being made: it is being written down, and no
-    /// whole frame is asked for.
-    bool holdsForPixels() const { return recording_ && holdsBack_; }
-    bool withinPreparingTime() const;
-    /// Draws a copy from a picture kept at its scale, when it had that scale in the last frame too.
-    void prescale(Call& call);
-    void dropUnusedScaled();
-    /// Writes the call down, or makes it at once outside a frame.
-    void add(Call call, std::span<const SDL_Vertex> vertices, Texture* texture);
-    void run(const Call& call, const SDL_Vertex* vertices, const SDL_Rect& area);
-    /// Makes a translucent fill straight in the software renderer's output, when it is drawing there.
-    bool blendIntoOutput(const Call& call, const SDL_Rect& clip);
-    /// Begins from the base when it holds the frame's first `fromBase` calls, else from black.
-    /// Gives how many calls it ran.
-    size_t drawAll(const Frame& frame, const std::vector<SDL_Rect>& areas, bool whole, size_t fromBase = 0);
-    /// Brings the base up to date with the frame, which is drawn `whole` or not; gives how many of its
-    /// first calls the base holds, or 0.
-    size_t updateBase(const Frame& now, bool whole);
-    /// Where the output must be drawn again: apart, and each holding whole every call that it needs whole.
-    /// One area of negative width when the calls that stayed changed their order.
-    std::vector<SDL_Rect> damage(const Frame& before, const Frame& now) const;
-    /// Makes `target` a texture of that size; true when it is new, and what it shows unknown.
-    bool keepTarget(SDL_Texture*& target, int width, int height);
-    /// Null reads the output.
-    void readTarget(SDL_Texture* target, const Frame& frame, std::vector<uint32_t>& pixels);
-
-    std::shared_ptr<SDL_Renderer> sdl_;
-    SDL_Surface* memory_;
-    Vec2 pixelScale_{1, 1};
-    std::vector<Rect> clips_;  // in pixels; the first is the whole output
-    std::unique_ptr<Frame> frame_;
-    std::unique_ptr<Frame> shown_;  // what the kept picture shows
-    std::unique_ptr<Frame> reference_;
-    bool recording_ = false;
-    bool holdsBack_ = true;
-    bool holding_ = false;        // this frame meets pixels still being made
-    bool captureHolds_ = false;   // a capture under way holds its frame back for pixels still being made
-    bool captureMissed_ = false;  // and has met some
-    bool heldBack_ = false;       // the last one did
-    std::optional<std::chrono::steady_clock::time_point> holdingSince_;
-    std::chrono::steady_clock::time_point frameBegan_;
-    std::optional<std::chrono::steady_clock::time_point> frameStarted_;
-    bool redrawAll_ = true;
-    double redrawnShare_ = 0;
-    size_t drawnCalls_ = 0;
-    bool direct_ = false;          // the output keeps the picture itself
-    SDL_Texture* kept_ = nullptr;  // else this does
-    std::vector<SDL_Rect> presented_;
-    SDL_Texture* checked_ = nullptr;
-    // What the calls beneath the topmost veil over the whole output draw, kept like the picture itself: a
-    // panel over a screen, or a fade over a scene at rest, then costs a copy instead of all beneath it.
-    SDL_Texture* base_ = nullptr;
-    std::unique_ptr<Frame> baseFrame_;  // the calls that it holds
-    uint64_t baseVeil_ = 0;             // the hash of the veil over them
-    std::function<void(const Image&, const Image&)> onDifference_;
-    struct Scaled {
-        SDL_Texture* texture;
+    struct ScaledCopy {
+        std::shared_ptr<Picture> picture;
         uint64_t id;
         bool used;
     };
-    std::unordered_map<uint64_t, Scaled> scaled_;
+
+    /// Null for pixels still being made, when the frame may be held back for them.
+    Picture* upload(Texture& texture);
+    TexturePtr textureOf(std::shared_ptr<Picture> picture);
+    /// Draws a copy from a picture kept at its scale, when it had that scale in the last frame too.
+    void prescale(DrawCall& call);
+    void dropUnusedScaled();
+    /// Writes the call down, or makes it at once outside a frame.
+    void add(DrawCall call, std::span<const Vertex> vertices, Texture* texture);
+    void setTarget(Picture* picture);
+    /// Copies the area of `picture` to the same place of the target.
+    void copyArea(Picture& picture, const PixelBox& area);
+    /// Begins from the base when it holds the frame's first `fromBase` calls, else from black.
+    /// Gives how many calls it ran.
+    size_t drawAll(const RecordedFrame& frame, const std::vector<PixelBox>& areas, bool whole,
+                   size_t fromBase = 0);
+    /// Brings the base up to date with the frame, which is drawn `whole` or not; gives how many of its
+    /// first calls the base holds, or 0.
+    size_t updateBase(const RecordedFrame& now, bool whole);
+    /// Makes `picture` one of that size; true when it is new, and what it shows unknown.
+    bool keepPicture(std::shared_ptr<Picture>& picture, int width, int height);
+    void compare(const RecordedFrame& now, const RecordedFrame* reference);
+
+    std::shared_ptr<Canvas> canvas_;
+    Vec2 pixelScale_{1, 1};
+    std::vector<Rect> clips_;  // in pixels; the first is the whole output
+    std::unique_ptr<RecordedFrame> frame_;
+    std::unique_ptr<RecordedFrame> shown_;  // what the picture shows
+    std::unique_ptr<RecordedFrame> reference_;
+    bool recording_ = false;
+    FrameHold hold_;
+    bool captureMissed_ = false;  // a capture under way met pixels still being made
+    bool redrawAll_ = true;
+    double redrawnShare_ = 0;
+    size_t drawnCalls_ = 0;
+    bool outputKeepsPicture_ = false;   // the output keeps the picture itself
+    std::shared_ptr<Picture> picture_;  // else this does
+    Picture* target_ = nullptr;         // where calls draw now; null: the output
+    std::vector<PixelBox> presented_;
+    std::shared_ptr<Picture> fullDrawing_;  // where a frame is drawn in full to be compared
+    // What the calls beneath the topmost veil over the whole output draw, kept like the picture itself: a
+    // panel over a screen, or a fade over a scene at rest, then costs a copy instead of all beneath it.
+    std::shared_ptr<Picture> beneathVeil_;
+    std::unique_ptr<RecordedFrame> beneathVeilCalls_;  // the calls that it holds
+    uint64_t veilHash_ = 0;                            // the hash of the veil over them
+    std::function<void(const Image&, const Image&)> onDifference_;
+    std::unordered_map<uint64_t, ScaledCopy> scaled_;
     std::unordered_set<uint64_t> scaledBefore_;  // asked for in the last frame
     std::unordered_set<uint64_t> scaledNow_;
     int64_t scaledPixels_ = 0;

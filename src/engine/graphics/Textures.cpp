@@ -1,7 +1,5 @@
 #include "engine/graphics/Textures.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
@@ -9,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/graphics/PixelMemory.h"
 #include "engine/graphics/Workers.h"
 #include "engine/services/Files.h"
 
@@ -62,7 +59,6 @@ workers::Job<Image> decodeByWorkers(const std::string& file, std::string bytes, 
             std::optional<Image> image = decodeImage(bytes, size);
             if (!image) log::warning("missing or broken picture: %s", file);
             *decoding = image ? Decoding::Whole : Decoding::Broken;
-            if (image) pixelMemory::prepare(image->bytes());
             return std::move(image).value_or(Image());
         },
         urgency);
@@ -157,8 +153,6 @@ Texture::~Texture() {
     // Nobody waits for pixels not yet taken any more: work that no worker has begun is dropped, so that the
     // pictures of a panel that closed do not hold up those of the next.
     if (pixels_.valid()) workers::drop(job_);
-    // A renderer that has gone took its textures with it.
-    if (!owner_.expired()) SDL_DestroyTexture(uploaded_);
 }
 
 void forgetPicture(const std::string& path) {

@@ -10,10 +10,10 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Workers.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
+
+class Canvas;
+struct Picture;
 
 /// How the decoding of a picture beside the game has gone.
 enum class Decoding { Under, Whole, Broken };
@@ -57,8 +57,8 @@ private:
     std::future<Image> pixels_;  // valid until they are taken
     workers::JobId job_ = 0;
     std::shared_ptr<const std::atomic<Decoding>> decoding_;
-    SDL_Texture* uploaded_ = nullptr;
-    std::weak_ptr<SDL_Renderer> owner_;
+    std::shared_ptr<Picture> picture_;  // its pixels as the canvas that drew it first keeps them
+    std::weak_ptr<Canvas> canvas_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -61,7 +61,7 @@ void Label::draw(Renderer& renderer, const Transform& transform) {
     if (!texture_ || rasterScale_ != renderer.pixelScale()) {
         // Only a first drawing waits for a later frame: a text that changes in every frame must be shown.
         const bool first = !texture_ && !drawnBefore_;
-        if (first && !renderer.mayPrepare()) return renderer.holdBack();
+        if (first && !renderer.hold().mayPrepare()) return renderer.hold().holdThisFrame();
         drawnBefore_ = true;
         rasterScale_ = renderer.pixelScale();
         texture_ = rasterised(layout_, rasterScale_, first);

@@ -43,7 +43,7 @@ TEST_P(Monkey, DrawsInPartsWhatItWouldDrawWhole) {
     constexpr int kComparedEvents = 450;
     if (GetParam() != seeds().front()) GTEST_SKIP() << "one seed compares drawings";
     const int wanted = static_cast<int>(numberFrom("JINHUA_MONKEY_EVENTS").value_or(kComparedEvents));
-    engine::director().renderer().keepPictureInTexture();
+    engine::director().renderer().keepPictureApart();
     compareDrawings();
     changeFortune();
     ASSERT_TRUE(findsTheLobby());

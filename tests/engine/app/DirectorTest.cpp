@@ -148,7 +148,7 @@ TEST_F(Directing, InputDuringAHeldBackFrameWaitsUntilItsFrameIsShown) {
                   EXPECT_FALSE(director().draw());
               }),
               "lobby-up ");
-    ASSERT_TRUE(director().renderer().heldBack());
+    ASSERT_TRUE(director().renderer().hold().lastFrameHeld());
 
     pixels.set_value(Image(20, 20, 0xFFFF0000));
     EXPECT_EQ(hearing([this] { EXPECT_TRUE(director().draw()); }), "panel panel-up lobby-back panel-back ");

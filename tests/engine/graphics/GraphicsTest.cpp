@@ -5,7 +5,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Utf8.h"
-#include "engine/graphics/PixelMemory.h"
 #include "engine/services/Files.h"
 #include "support/BusyWorkers.h"
 #include "support/Stage.h"
@@ -56,40 +55,11 @@ TEST_F(Pictures, AMissingOrBrokenOneDrawsNothingAndIsLoggedOnce) {
     EXPECT_EQ(render().at(0, 639), kBlack);
 }
 
-// The memory of a large picture's surface is made ready by the thread that decodes it, and taken by the
-// texture made of it; what nobody takes is given back.
-TEST_F(Pictures, LargePicturesFindTheirMemoryReady) {
-    ASSERT_TRUE(pixelMemory::installed());
-    constexpr size_t kBackdrop = 960 * 640 * 4;
-    clock::advance(3);
-    render();
-    ASSERT_EQ(pixelMemory::readyBytes(), 0u);
-    pixelMemory::prepare(kBackdrop);
-    pixelMemory::prepare(400 * 400 * 4);
-    EXPECT_GE(pixelMemory::readyBytes(), kBackdrop);
-    EXPECT_LT(pixelMemory::readyBytes(), kBackdrop + 16'384) << "a small one is made ready too";
-
-    for (int block = 0; block < 10; ++block) pixelMemory::prepare(kBackdrop);
-    EXPECT_LE(pixelMemory::readyBytes(), size_t{4} << 20);
-    clock::advance(3);
-    render();
-    EXPECT_EQ(pixelMemory::readyBytes(), 0u) << "what nobody took is kept";
-
-    // Surfaces of that size also take it, as any that SDL makes in memory may.
-    const size_t taken = pixelMemory::takenBytes();
-    const support::TempDir folder;
-    Layer* const layer = runEmptyScene();
-    addSprite(layer, support::plainPicture(folder, "backdrop.png", 960, 640, 0xFF204060), {480, 320});
-    EXPECT_EQ(render().at(480, 320), (Color{0x20, 0x40, 0x60}));
-    EXPECT_GE(pixelMemory::takenBytes() - taken, kBackdrop) << "the backdrop's memory was not made ready";
-    EXPECT_EQ(pixelMemory::readyBytes(), 0u);
-}
-
 class DrawingByParts : public support::Stage, public testing::WithParamInterface<bool> {};
 
 // In the output itself, and in a texture of its own as on a graphics card.
 TEST_P(DrawingByParts, OnlyWhatChangedIsDrawnAgainAndNothingWhenNothingDid) {
-    if (GetParam()) director().renderer().keepPictureInTexture();
+    if (GetParam()) director().renderer().keepPictureApart();
     const support::TempDir folder;
     const std::string backdrop = support::plainPicture(folder, "backdrop.png", 960, 640, 0xFF204060);
     const std::string chip = support::plainPicture(folder, "chip.png", 20, 20, 0x80FF0000);
@@ -143,7 +113,7 @@ Square* addSquare(Node* parent, Color colour, Vec2 at, int z = 0) {
 }
 
 TEST_P(DrawingByParts, WhatAPanelCoversWholeIsNotDrawnAtAll) {
-    if (GetParam()) director().renderer().keepPictureInTexture();
+    if (GetParam()) director().renderer().keepPictureApart();
     const support::TempDir folder;
     const std::string backdrop = support::plainPicture(folder, "backdrop.png", 960, 640, 0xFF204060);
     Layer* const layer = runEmptyScene();
@@ -194,15 +164,16 @@ INSTANTIATE_TEST_SUITE_P(Kept, DrawingByParts, testing::Bool(), [](const testing
     return kept.param ? "InATexture" : "InTheOutput";
 });
 
-// In a stretched window every picture is scaled. Those that do not fit among the pictures kept at their scale
-// are drawn whole wherever damage touches them, yet an opaque one still hides what changes beneath it.
+// In a stretched window every picture is scaled. Where it is sampled from where its clipped part begins,
+// those that do not fit among the pictures kept at their scale are drawn whole wherever damage touches them;
+// an opaque one still hides what changes beneath it.
 class StretchedDrawingByParts : public support::Stage, public testing::WithParamInterface<bool> {
 protected:
     StretchedDrawingByParts() : Stage({1200, 720}) {}
 };
 
 TEST_P(StretchedDrawingByParts, AScaledOpaquePanelHidesWhatChangesBeneathIt) {
-    if (GetParam()) director().renderer().keepPictureInTexture();
+    if (GetParam()) director().renderer().keepPictureApart();
     const support::TempDir folder;
     const std::string chip = support::plainPicture(folder, "chip.png", 20, 20, 0x80FF0000);
     compareDrawings();
@@ -216,18 +187,22 @@ TEST_P(StretchedDrawingByParts, AScaledOpaquePanelHidesWhatChangesBeneathIt) {
         addSprite(layer, support::plainPicture(folder, "panel.png", 600, 400, 0xFF607080), {480, 320});
     Sprite* const above = addSprite(layer, chip, {100, 100});
     const auto drawn = [] { return director().draw() ? director().renderer().redrawnShare() : 0.0; };
-    for (int i = 0; i < 3; ++i) drawn();  // until the scales have lasted and the pictures are kept so
+    // Until the scales have lasted and the pictures are kept so, each frame with all its pixels.
+    for (int i = 0; i < 3; ++i) render();
 
     above->setPosition({120, 120});
     EXPECT_GT(drawn(), 0);
     EXPECT_LT(director().renderer().redrawnShare(), 0.01) << "a kept scaled backdrop is drawn whole";
     beneath->setPosition({480, 320});
     EXPECT_EQ(drawn(), 0) << "what the scaled panel hides is drawn again";
-    // Half under the panel's edge: the damage takes in the panel, which is drawn whole.
+    // Half under the panel's edge. Where pixman composites, each pixel of a scaled picture is sampled from
+    // where it lies, so that only the damage is drawn, equal to the whole drawing; elsewhere the damage
+    // takes in the panel, which is drawn whole.
+    const bool exact = director().renderer().composites();
     beneath->setPosition({180, 320});
-    EXPECT_GT(drawn(), 0.3);
+    EXPECT_EQ(drawn() > 0.3, !exact);
     above->setPosition({480, 320});
-    EXPECT_GT(drawn(), 0.3);
+    EXPECT_EQ(drawn() > 0.3, !exact);
     panel->setVisible(false);
     EXPECT_GT(drawn(), 0);
     EXPECT_EQ(render().at(700, 300), (Color{0x40, 0x50, 0x60})) << "the hidden panel is still shown";
@@ -325,7 +300,7 @@ TEST_F(Pictures, AFrameHeldBackForLongWaitsForNoWorker) {
     render();
     Renderer& renderer = director().renderer();
     const auto frame = [&](Texture& texture) {
-        renderer.frameStarts();
+        renderer.hold().frameStarts();
         const Transform screen = renderer.beginFrame({960, 640});
         renderer.drawTexture(screen, texture, texture.whole(), {{100, 100}, texture.size()});
         return renderer.endFrame();
@@ -416,7 +391,7 @@ TEST_F(Pictures, AChangedTextIsShownInTheNextFrame) {
         const Image before = render();
         label->setText(text);
         EXPECT_TRUE(director().draw()) << text;
-        EXPECT_FALSE(director().renderer().heldBack()) << text;
+        EXPECT_FALSE(director().renderer().hold().lastFrameHeld()) << text;
         EXPECT_NE(director().renderer().readPixels().pixels, before.pixels) << text;
     }
 }
@@ -424,7 +399,7 @@ TEST_F(Pictures, AChangedTextIsShownInTheNextFrame) {
 // Pixels that another thread still makes hold the frame back, and the picture on show stays, unless the
 // frame must wait for them.
 TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
-    if (GetParam()) director().renderer().keepPictureInTexture();
+    if (GetParam()) director().renderer().keepPictureApart();
     compareDrawings();
     Renderer& renderer = director().renderer();
     std::promise<Image> decoded;
@@ -440,20 +415,20 @@ TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
 
     EXPECT_TRUE(frame(green));
     EXPECT_FALSE(frame(pending));
-    EXPECT_TRUE(renderer.heldBack());
+    EXPECT_TRUE(renderer.hold().lastFrameHeld());
     EXPECT_EQ(shownAt(310, 310), (Color{0, 255, 0})) << "the last frame is no longer on show";
     decoded.set_value(Image(20, 20, 0xFFFF0000));
     EXPECT_TRUE(frame(pending));
-    EXPECT_FALSE(renderer.heldBack());
+    EXPECT_FALSE(renderer.hold().lastFrameHeld());
     EXPECT_EQ(shownAt(310, 310), (Color{255, 0, 0}));
     EXPECT_EQ(shownAt(110, 110), (Color{0, 255, 0}));
 
     std::promise<Image> slow;
     Texture waited({20, 20}, slow.get_future());
     std::thread maker = deliverLater(slow, std::chrono::milliseconds(50), Image(20, 20, 0xFF0000FF));
-    renderer.setHoldingBack(false);
+    renderer.hold().setAllowed(false);
     EXPECT_TRUE(frame(waited));
-    renderer.setHoldingBack(true);
+    renderer.hold().setAllowed(true);
     maker.join();
     EXPECT_EQ(shownAt(310, 310), (Color{0, 0, 255}));
 
@@ -463,9 +438,9 @@ TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
     Texture lateIcon({20, 20}, late.get_future(), true);
     std::thread lateMaker = deliverLater(late, std::chrono::milliseconds(300), Image(20, 20, 0xFFFFFF00));
     const auto began = std::chrono::steady_clock::now();
-    renderer.frameStarts();
+    renderer.hold().frameStarts();
     EXPECT_FALSE(frame(lateIcon));
-    EXPECT_TRUE(renderer.heldBack());
+    EXPECT_TRUE(renderer.hold().lastFrameHeld());
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(200));
     lateMaker.join();
     EXPECT_TRUE(frame(lateIcon));
@@ -475,7 +450,7 @@ TEST_P(DrawingByParts, AFrameWithPixelsStillBeingMadeIsHeldBack) {
 // What lies beneath a veil over the whole output, as behind a panel, is drawn from a picture of its own,
 // which follows what changes beneath the veil, whether the frame is drawn whole or in parts.
 TEST_P(DrawingByParts, WhatLiesBeneathAVeilFollowsItsChanges) {
-    if (GetParam()) director().renderer().keepPictureInTexture();
+    if (GetParam()) director().renderer().keepPictureApart();
     compareDrawings();
     Renderer& renderer = director().renderer();
     Texture red(Image(20, 20, 0xFFFF0000));
@@ -507,7 +482,7 @@ TEST_P(DrawingByParts, WhatLiesBeneathAVeilFollowsItsChanges) {
 // The lobby beneath a panel keeps a line scrolling and a sparkle turning: the picture beneath the veil is
 // still made, and the panel's growing frames copy it instead of drawing all that lies beneath again.
 TEST_P(DrawingByParts, WhatLittleMovesBeneathAVeilStillLetsItBeCopied) {
-    if (GetParam()) director().renderer().keepPictureInTexture();
+    if (GetParam()) director().renderer().keepPictureApart();
     compareDrawings();
     Renderer& renderer = director().renderer();
     Texture red(Image(20, 20, 0xFFFF0000));
@@ -536,7 +511,7 @@ TEST_P(DrawingByParts, WhatLittleMovesBeneathAVeilStillLetsItBeCopied) {
 // Cards that turn over at once, each a few calls, are damage in many small places, which is not all
 // taken as one area spanning the output.
 TEST_P(DrawingByParts, ManySmallChangesAreDrawnWhereTheyAre) {
-    if (GetParam()) director().renderer().keepPictureInTexture();
+    if (GetParam()) director().renderer().keepPictureApart();
     compareDrawings();
     Renderer& renderer = director().renderer();
     Texture red(Image(10, 10, 0xFFFF0000));
@@ -573,16 +548,16 @@ TEST_F(Pictures, ATransitionFromASceneNeverShownDoesNotWaitForItsPictures) {
     const auto began = std::chrono::steady_clock::now();
     EXPECT_FALSE(director().draw());
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(250));
-    EXPECT_TRUE(director().renderer().heldBack());
+    EXPECT_TRUE(director().renderer().hold().lastFrameHeld());
     late.join();
     frame();
     EXPECT_TRUE(director().draw());
-    EXPECT_FALSE(director().renderer().heldBack());
+    EXPECT_FALSE(director().renderer().hold().lastFrameHeld());
 }
 
 // A transition begins from what was on show, without drawing the scene that goes once more.
 TEST_P(DrawingByParts, WhatIsOnShowIsTakenAsAPicture) {
-    if (GetParam()) director().renderer().keepPictureInTexture();
+    if (GetParam()) director().renderer().keepPictureApart();
     Renderer& renderer = director().renderer();
     Texture green(Image(20, 20, 0xFF00FF00));
     Texture red(Image(30, 10, 0x80FF0000));

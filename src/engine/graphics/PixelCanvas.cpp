@@ -1,0 +1,398 @@
+#include <SDL.h>
+#include <pixman.h>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/graphics/Canvas.h"
+
+namespace engine {
+namespace {
+
+struct ImageUnref {
+    void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
+};
+/// Owns one reference to a pixman image.
+using ImageRef = std::unique_ptr<pixman_image_t, ImageUnref>;
+
+/// A picture's pixels, premultiplied once when it was made, as pixman blends them.
+struct PixelPicture final : Picture {
+    std::vector<uint32_t> pixels;  // empty when pixman allocated them
+    ImageRef image;
+    // Every pixel is white, at some alpha, as a text's are: a tint then colours it as a mask of that colour.
+    bool white = false;
+    // The pixels times the last tint that coloured them.
+    ImageRef tinted;
+    Color tint;
+};
+
+PixelPicture& pixelsOf(Picture* picture) {
+    return *static_cast<PixelPicture*>(picture);
+}
+
+/// Makes each channel its share of the alpha, rounded; tells whether every visible pixel is white.
+bool premultiply(std::vector<uint32_t>& pixels) {
+    const auto share = [](uint32_t channel, uint32_t alpha) {
+        const uint32_t product = channel * alpha + 128;
+        return (product + (product >> 8)) >> 8;
+    };
+    bool white = true;
+    for (uint32_t& pixel : pixels) {
+        const uint32_t alpha = pixel >> 24;
+        if (alpha == 0) {
+            pixel = 0;
+            continue;
+        }
+        if ((pixel & 0xff'ffff) != 0xff'ffff) white = false;
+        if (alpha == 255) continue;
+        pixel = (alpha << 24) | (share((pixel >> 16) & 255, alpha) << 16) |
+                (share((pixel >> 8) & 255, alpha) << 8) | share(pixel & 255, alpha);
+    }
+    return white;
+}
+
+pixman_color_t premultiplied(Color color) {
+    const auto channel = [&color](uint8_t value) {
+        return static_cast<uint16_t>((value * color.a + 127) / 255 * 257);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), static_cast<uint16_t>(color.a * 257)};
+}
+
+ImageRef solid(Color color) {
+    const pixman_color_t fill = premultiplied(color);
+    return ImageRef(pixman_image_create_solid_fill(&fill));
+}
+
+/// Another image over the same pixels, or a part of them, to be sampled with a transform of its own.
+ImageRef viewOf(pixman_image_t* image, const PixelBox& part) {
+    const int stride = pixman_image_get_stride(image);
+    uint32_t* const bits = pixman_image_get_data(image) + part.y * (stride / 4) + part.x;
+    return ImageRef(
+        pixman_image_create_bits(pixman_image_get_format(image), part.width, part.height, bits, stride));
+}
+
+/// Samples the image between its pixels, as a picture drawn at another size or turned must be; past its edges
+/// it goes on as its edges are, so that a part of a picture takes nothing from beside it.
+void sampleSmoothly(pixman_image_t* image, const pixman_f_transform& toSource) {
+    pixman_transform_t transform;
+    pixman_transform_from_pixman_f_transform(&transform, &toSource);
+    pixman_image_set_transform(image, &transform);
+    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
+}
+
+pixman_op_t operatorOf(Mix mix) {
+    switch (mix) {
+        case Mix::Replace: return PIXMAN_OP_SRC;
+        case Mix::Over: return PIXMAN_OP_OVER;
+        case Mix::Add: return PIXMAN_OP_ADD;
+    }
+    return PIXMAN_OP_OVER;
+}
+
+bool coloured(Color tint) {
+    return tint.r != 255 || tint.g != 255 || tint.b != 255;
+}
+
+/// The map from output pixels to the picture's, of one triangle; nothing for one without area.
+std::optional<pixman_f_transform> textureMap(const Vertex* corners) {
+    const Vec2 p1 = corners[1].position - corners[0].position;
+    const Vec2 p2 = corners[2].position - corners[0].position;
+    const Vec2 t1 = corners[1].texel - corners[0].texel;
+    const Vec2 t2 = corners[2].texel - corners[0].texel;
+    const double det = static_cast<double>(p1.x) * p2.y - static_cast<double>(p2.x) * p1.y;
+    if (std::abs(det) < 1e-9) return std::nullopt;
+    // The inverse of the positions' matrix, then the texels' matrix times it.
+    const double i00 = p2.y / det, i01 = -p2.x / det, i10 = -p1.y / det, i11 = p1.x / det;
+    pixman_f_transform map{};
+    map.m[0][0] = t1.x * i00 + t2.x * i10;
+    map.m[0][1] = t1.x * i01 + t2.x * i11;
+    map.m[1][0] = t1.y * i00 + t2.y * i10;
+    map.m[1][1] = t1.y * i01 + t2.y * i11;
+    map.m[0][2] =
+        corners[0].texel.x - map.m[0][0] * corners[0].position.x - map.m[0][1] * corners[0].position.y;
+    map.m[1][2] =
+        corners[0].texel.y - map.m[1][0] * corners[0].position.x - map.m[1][1] * corners[0].position.y;
+    map.m[2][2] = 1;
+    return map;
+}
+
+bool sameMap(const pixman_f_transform& one, const pixman_f_transform& other) {
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (std::abs(one.m[row][column] - other.m[row][column]) > 1e-4) return false;
+        }
+    }
+    return true;
+}
+
+pixman_point_fixed_t fixedPoint(Vec2 point) {
+    return {pixman_double_to_fixed(point.x), pixman_double_to_fixed(point.y)};
+}
+
+std::optional<pixman_format_code_t> formatOf(const SDL_Surface& surface) {
+    switch (surface.format->format) {
+        case SDL_PIXELFORMAT_XRGB8888: return PIXMAN_x8r8g8b8;
+        case SDL_PIXELFORMAT_ARGB8888: return PIXMAN_a8r8g8b8;
+        case SDL_PIXELFORMAT_XBGR8888: return PIXMAN_x8b8g8r8;
+        case SDL_PIXELFORMAT_RGB565: return PIXMAN_r5g6b5;
+        default: return std::nullopt;
+    }
+}
+
+class PixelCanvas final : public Canvas {
+public:
+    PixelCanvas(SDL_Window* window, SDL_Surface* memory) : window_(window), memory_(memory) {}
+
+    bool drawsHere() {
+        SDL_Surface* const surface = this->surface();
+        return surface && !SDL_MUSTLOCK(surface) && formatOf(*surface) && output().area() > 0;
+    }
+
+    PixelBox output() override {
+        SDL_Surface* const surface = this->surface();
+        if (!surface) return {};
+        // A window's surface is made anew when its size changes.
+        if (surface != surface_ || surface->pixels != surfacePixels_ || surface->w != outputBox_.width ||
+            surface->h != outputBox_.height) {
+            surface_ = surface;
+            surfacePixels_ = surface->pixels;
+            outputBox_ = {0, 0, surface->w, surface->h};
+            const std::optional<pixman_format_code_t> format = formatOf(*surface);
+            outputImage_.reset(format ? pixman_image_create_bits(*format, surface->w, surface->h,
+                                                                 static_cast<uint32_t*>(surface->pixels),
+                                                                 surface->pitch)
+                                      : nullptr);
+            if (!outputImage_) outputBox_ = {};
+        }
+        return outputBox_;
+    }
+
+    bool keepsOutput() const override { return true; }
+    // Every pixel is sampled from where it lies, whatever part of a call is drawn.
+    bool drawsPartsExactly() const override { return true; }
+
+    std::shared_ptr<Picture> upload(Image image, bool opaque) override {
+        if (image.width <= 0 || image.height <= 0) return nullptr;
+        auto picture = std::make_shared<PixelPicture>();
+        picture->width = image.width;
+        picture->height = image.height;
+        picture->opaque = opaque;
+        picture->pixels = std::move(image.pixels);
+        if (!opaque) picture->white = premultiply(picture->pixels);
+        picture->image.reset(pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, image.width,
+                                                      image.height, picture->pixels.data(), image.width * 4));
+        return picture->image ? picture : nullptr;
+    }
+
+    std::shared_ptr<Picture> makePicture(int width, int height, bool opaque) override {
+        if (width <= 0 || height <= 0) return nullptr;
+        auto picture = std::make_shared<PixelPicture>();
+        picture->width = width;
+        picture->height = height;
+        picture->opaque = opaque;
+        picture->image.reset(pixman_image_create_bits_no_clear(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                                                               width, height, nullptr, 0));
+        return picture->image ? picture : nullptr;
+    }
+
+    void setTarget(Picture* picture) override { target_ = picture ? pixelsOf(picture).image.get() : nullptr; }
+
+    void clear(const PixelBox& area) override {
+        pixman_image_t* const target = this->target();
+        if (!target) return;
+        const pixman_color_t black{0, 0, 0, 0xffff};
+        const pixman_box32_t box{area.x, area.y, area.right(), area.bottom()};
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, target, &black, 1, &box);
+    }
+
+    void draw(const DrawCall& call, std::span<const Vertex> vertices, const PixelBox& area) override {
+        pixman_image_t* const target = this->target();
+        const PixelBox box = overlap(call.bounds, area);
+        if (!target || box.empty()) return;
+        switch (call.kind) {
+            case DrawCall::Kind::Fill: {
+                const pixman_color_t colour = premultiplied(call.color);
+                const pixman_box32_t filled{box.x, box.y, box.right(), box.bottom()};
+                pixman_image_fill_boxes(operatorOf(call.mix), target, &colour, 1, &filled);
+                break;
+            }
+            case DrawCall::Kind::Copy: drawCopy(call, box, target); break;
+            case DrawCall::Kind::Fan:
+                drawFan(call, vertices.subspan(call.firstVertex, call.vertexCount), box, target);
+                break;
+        }
+    }
+
+    void read(Picture* picture, std::vector<uint32_t>& pixels) override {
+        pixman_image_t* const source = picture ? pixelsOf(picture).image.get() : outputImage();
+        if (!source) return pixels.clear();
+        const int width = pixman_image_get_width(source);
+        const int height = pixman_image_get_height(source);
+        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        const ImageRef copy(
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels.data(), width * 4));
+        pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, copy.get(), 0, 0, 0, 0, 0, 0, width, height);
+    }
+
+    std::shared_ptr<Picture> copyOfOutput() override {
+        pixman_image_t* const source = outputImage();
+        if (!source) return nullptr;
+        std::shared_ptr<Picture> copy = makePicture(outputBox_.width, outputBox_.height, true);
+        if (copy) {
+            pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, pixelsOf(copy.get()).image.get(), 0, 0,
+                                     0, 0, 0, 0, outputBox_.width, outputBox_.height);
+        }
+        return copy;
+    }
+
+    void present(std::span<const PixelBox> areas) override {
+        if (!window_ || areas.empty()) return;
+        presented_.clear();
+        for (const PixelBox& area : areas) presented_.push_back({area.x, area.y, area.width, area.height});
+        SDL_UpdateWindowSurfaceRects(window_, presented_.data(), static_cast<int>(presented_.size()));
+    }
+
+private:
+    SDL_Surface* surface() const {
+        return memory_ ? memory_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    }
+
+    pixman_image_t* outputImage() {
+        output();
+        return outputImage_.get();
+    }
+
+    pixman_image_t* target() { return target_ ? target_ : outputImage_.get(); }
+
+    /// The picture's pixels times the tint, kept for the next call with that tint.
+    pixman_image_t* tinted(PixelPicture& picture, Color tint) {
+        if (picture.tinted && picture.tint.r == tint.r && picture.tint.g == tint.g &&
+            picture.tint.b == tint.b)
+            return picture.tinted.get();
+        picture.tint = tint;
+        picture.tinted.reset(pixman_image_create_bits_no_clear(pixman_image_get_format(picture.image.get()),
+                                                               picture.width, picture.height, nullptr, 0));
+        if (!picture.tinted) return picture.image.get();
+        const ImageRef factors = solid(tint.withAlpha(255));
+        pixman_image_set_component_alpha(factors.get(), 1);
+        pixman_image_composite32(PIXMAN_OP_SRC, picture.image.get(), factors.get(), picture.tinted.get(), 0,
+                                 0, 0, 0, 0, 0, picture.width, picture.height);
+        return picture.tinted.get();
+    }
+
+    void drawCopy(const DrawCall& call, const PixelBox& box, pixman_image_t* target) {
+        PixelPicture& picture = pixelsOf(call.picture);
+        const Color tint = call.color;
+        // A white picture is its own mask, for a tint of any colour.
+        const bool asMask = picture.white && coloured(tint);
+        pixman_image_t* const pixels =
+            coloured(tint) && !asMask ? tinted(picture, tint) : picture.image.get();
+        ImageRef view;
+        pixman_image_t* sampled = pixels;
+        int sourceX = call.from.x + box.x - call.to.x;
+        int sourceY = call.from.y + box.y - call.to.y;
+        if (call.scaled() || call.mirrored()) {
+            // Sampled at the centre of each pixel of the target, however much of it is drawn.
+            view = viewOf(pixels, call.from);
+            pixman_f_transform toSource{};
+            const double across = static_cast<double>(call.from.width) / call.to.width;
+            const double down = static_cast<double>(call.from.height) / call.to.height;
+            toSource.m[0][0] = call.mirroredX ? -across : across;
+            toSource.m[0][2] = call.mirroredX ? call.from.width : 0;
+            toSource.m[1][1] = call.mirroredY ? -down : down;
+            toSource.m[1][2] = call.mirroredY ? call.from.height : 0;
+            toSource.m[2][2] = 1;
+            sampleSmoothly(view.get(), toSource);
+            // Unscaled, each pixel's centre falls on one of the picture's.
+            if (!call.scaled()) pixman_image_set_filter(view.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
+            sampled = view.get();
+            sourceX = box.x - call.to.x;
+            sourceY = box.y - call.to.y;
+        }
+        if (asMask) {
+            const ImageRef colour = solid(tint);
+            pixman_image_composite32(operatorOf(call.mix), colour.get(), sampled, target, 0, 0, sourceX,
+                                     sourceY, box.x, box.y, box.width, box.height);
+            return;
+        }
+        const ImageRef faded = tint.a < 255 ? solid(kBlack.withAlpha(tint.a)) : nullptr;
+        pixman_image_composite32(operatorOf(call.mix), sampled, faded.get(), target, sourceX, sourceY, 0, 0,
+                                 box.x, box.y, box.width, box.height);
+    }
+
+    // The triangles are laid into a mask of their coverage, smoothed at their edges, through which the
+    // picture, mapped onto them, or the plain colour is laid.
+    void drawFan(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& box,
+                 pixman_image_t* target) {
+        const size_t triangles = corners.size() / 3;
+        if (triangles == 0) return;
+        if (!call.picture) return drawTriangles(call, corners, box, target, nullptr);
+        // Triangles that share one map from the output to the picture are laid at once, so that their
+        // common edges leave no seam.
+        size_t first = 0;
+        std::optional<pixman_f_transform> map = textureMap(&corners[0]);
+        for (size_t next = 1; next <= triangles; ++next) {
+            const std::optional<pixman_f_transform> nextMap =
+                next < triangles ? textureMap(&corners[3 * next]) : std::nullopt;
+            if (next < triangles && map && nextMap && sameMap(*map, *nextMap)) continue;
+            if (map) drawTriangles(call, corners.subspan(3 * first, 3 * (next - first)), box, target, &*map);
+            first = next;
+            map = nextMap;
+        }
+    }
+
+    void drawTriangles(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& box,
+                       pixman_image_t* target, const pixman_f_transform* map) {
+        const ImageRef coverage(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, nullptr, 0));
+        if (!coverage) return;
+        triangles_.clear();
+        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+            triangles_.push_back({fixedPoint(corners[i].position), fixedPoint(corners[i + 1].position),
+                                  fixedPoint(corners[i + 2].position)});
+        }
+        pixman_add_triangles(coverage.get(), static_cast<int16_t>(-box.x), static_cast<int16_t>(-box.y),
+                             static_cast<int>(triangles_.size()), triangles_.data());
+        const Color tint = call.color;
+        ImageRef source;
+        if (map) {
+            PixelPicture& picture = pixelsOf(call.picture);
+            source = viewOf(coloured(tint) ? tinted(picture, tint) : picture.image.get(),
+                            {0, 0, picture.width, picture.height});
+            sampleSmoothly(source.get(), *map);
+            if (tint.a < 255) {
+                const ImageRef faded = solid(kBlack.withAlpha(tint.a));
+                pixman_image_composite32(PIXMAN_OP_IN, faded.get(), nullptr, coverage.get(), 0, 0, 0, 0, 0, 0,
+                                         box.width, box.height);
+            }
+        } else {
+            source = solid(tint);
+        }
+        // Even an opaque picture is laid over what is beside its edges.
+        const pixman_op_t op = call.mix == Mix::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
+        pixman_image_composite32(op, source.get(), coverage.get(), target, box.x, box.y, 0, 0, box.x, box.y,
+                                 box.width, box.height);
+    }
+
+    SDL_Window* window_;
+    SDL_Surface* memory_;
+    SDL_Surface* surface_ = nullptr;
+    void* surfacePixels_ = nullptr;
+    PixelBox outputBox_;
+    ImageRef outputImage_;
+    pixman_image_t* target_ = nullptr;  // null: the output
+    std::vector<SDL_Rect> presented_;
+    std::vector<pixman_triangle_t> triangles_;
+};
+
+}  // namespace
+
+std::unique_ptr<Canvas> makePixelCanvas(SDL_Renderer& software, SDL_Surface* memory) {
+    SDL_Window* const window = memory ? nullptr : SDL_RenderGetWindow(&software);
+    auto canvas = std::make_unique<PixelCanvas>(window, memory);
+    return canvas->drawsHere() ? std::move(canvas) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/graphics/Renderer.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+using Compositing = support::Stage;
+
+/// Within a level of rounding of `expected`, channel by channel.
+testing::AssertionResult near(Color shown, Color expected) {
+    const auto close = [](int one, int other) { return std::abs(one - other) <= 1; };
+    if (close(shown.r, expected.r) && close(shown.g, expected.g) && close(shown.b, expected.b))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "shown " << int{shown.r} << "," << int{shown.g} << "," << int{shown.b} << " for "
+           << int{expected.r} << "," << int{expected.g} << "," << int{expected.b};
+}
+
+/// Left half red, right half blue; `alpha` over all of it.
+Image halves(uint32_t alpha = 0xFF) {
+    Image image(20, 10);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x)
+            image.pixels[y * 20 + x] = (alpha << 24) | (x < 10 ? 0xFF0000U : 0x0000FFU);
+    }
+    return image;
+}
+
+struct Case {
+    std::string what;
+    std::function<void(Renderer&, const Transform&, Texture&)> draw;
+    Vec2 at;  // in design points, y up
+    Color expected;
+};
+
+// Over a grey backdrop, each way that a picture is drawn, seen at one pixel: the tint, the alpha, the blend,
+// the part of the picture, its scale and its turn.
+TEST_F(Compositing, EachPictureIsLaidOverWhatIsBeneathAsItIsAskedFor) {
+    const Color grey{100, 100, 100};
+    const auto turned = [](Renderer& r, const Transform& s, Texture& t) {
+        r.drawTexture(s * Transform::translation({300, 300}) * Transform::rotation(90), t, t.whole(),
+                      {{-10, -5}, {20, 10}});
+    };
+    const Case cases[] = {
+        {"opaque",
+         [](Renderer& r, const Transform& s, Texture& t) {
+             r.drawTexture(s, t, t.whole(), {{100, 100}, {20, 10}});
+         },
+         {105, 105},
+         {255, 0, 0}},
+        {"faded to a half",
+         [](Renderer& r, const Transform& s, Texture& t) {
+             r.drawTexture(s, t, t.whole(), {{100, 100}, {20, 10}}, kWhite.withAlpha(128));
+         },
+         {105, 105},
+         {178, 50, 50}},
+        {"tinted",
+         [](Renderer& r, const Transform& s, Texture& t) {
+             r.drawTexture(s, t, t.whole(), {{100, 100}, {20, 10}}, {128, 255, 255});
+         },
+         {105, 105},
+         {128, 0, 0}},
+        {"added as light",
+         [](Renderer& r, const Transform& s, Texture& t) {
+             r.drawTexture(s, t, t.whole(), {{100, 100}, {20, 10}}, kWhite, Blend::Additive);
+         },
+         {115, 105},
+         {100, 100, 255}},
+        {"its left half scaled ten times takes nothing of the right",
+         [](Renderer& r, const Transform& s, Texture& t) {
+             r.drawTexture(s, t, {0, 0, 10, 10}, {{100, 100}, {100, 100}});
+         },
+         {199, 150},
+         {255, 0, 0}},
+        {"mirrored: the left half shows on the right",
+         [](Renderer& r, const Transform& s, Texture& t) {
+             r.drawTexture(s * Transform::translation({120, 100}) * Transform::scaling(-1, 1), t, t.whole(),
+                           {{0, 0}, {20, 10}});
+         },
+         {115, 105},
+         {255, 0, 0}},
+        {"turned a quarter clockwise: its left half on top", turned, {300, 305}, {255, 0, 0}},
+        {"beside the turned one, the backdrop", turned, {310, 300}, grey},
+    };
+    Renderer& renderer = director().renderer();
+    for (const Case& test : cases) {
+        Texture picture(halves());
+        renderer.redrawAll();
+        const Transform screen = renderer.beginFrame({960, 640});
+        renderer.fillRect(screen, {0, 0, 960, 640}, grey);
+        test.draw(renderer, screen, picture);
+        renderer.endFrame();
+        const Image shown = renderer.readPixels();
+        EXPECT_TRUE(
+            near(shown.at(static_cast<int>(test.at.x), 639 - static_cast<int>(test.at.y)), test.expected))
+            << test.what;
+    }
+}
+
+// A text's pixels are white at some alpha, and a tint colours them as a mask would.
+TEST_F(Compositing, AWhitePictureTakesTheColourOfItsTint) {
+    Image white(10, 10, 0x80FFFFFF);
+    Texture text(std::move(white));
+    Renderer& renderer = director().renderer();
+    const Transform screen = renderer.beginFrame({960, 640});
+    renderer.fillRect(screen, {0, 0, 960, 640}, kBlack);
+    renderer.drawTexture(screen, text, text.whole(), {{100, 100}, {10, 10}}, {255, 200, 0});
+    renderer.endFrame();
+    EXPECT_TRUE(near(renderer.readPixels().at(105, 639 - 105), {128, 100, 0}));
+}
+
+}  // namespace
+}  // namespace engine
