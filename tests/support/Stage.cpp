@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/graphics/Workers.h"
 #include "engine/services/Audio.h"
 
 namespace support {
@@ -31,8 +32,8 @@ void collectAll(Node* node, std::vector<Node*>& all) {
 
 namespace {
 
-// With JINHUA_DRAW_WITH_GL set, in a real window drawn by GL, as on a machine with a graphics card; else in
-// memory, composited by the processor.
+// With JINHUA_DRAW_WITH_GL set, in a real window drawn by GL, as on a machine with a graphics card; else
+// in memory, composited by the processor.
 std::unique_ptr<Window> windowOf(Size size) {
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
@@ -118,10 +119,14 @@ bool Stage::waitUntil(const std::function<bool()>& condition, float mostSeconds)
 }
 
 void Stage::press(Vec2 point) {
-    // A player taps what is on show: while the frame that shows it is held back for its pictures, the
-    // game goes on, for as long as a real minute.
+    // A player taps what is on show: while the frame that shows it is held back for its pictures, it is
+    // drawn again once the workers are through, for as long as a real minute. No game time passes
+    // meanwhile, so that what a test sees does not hang on how fast the workers were.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (director().isFrameHeldBack() && std::chrono::steady_clock::now() < limit) frame();
+    while (director().isFrameHeldBack() && std::chrono::steady_clock::now() < limit) {
+        workers::finish();
+        frame(0);
+    }
     director().touchBegan(point);
     frame();
 }
