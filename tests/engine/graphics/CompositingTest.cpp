@@ -101,6 +101,56 @@ TEST_F(Compositing, EachPictureIsLaidOverWhatIsBeneathAsItIsAskedFor) {
     }
 }
 
+// Scaled, a picture is filtered with its colours weighted by their alpha, so that the clear pixels around a
+// shape lend it none of their colour: filtered as they are stored, they would darken its edge into a rim that
+// is neither the shape's colour nor the backdrop's.
+TEST_F(Compositing, AScaledPictureFadesIntoWhatIsBeneathWithoutARim) {
+    Image dot(4, 4);  // clear black around
+    for (int y = 1; y < 3; ++y) {
+        for (int x = 1; x < 3; ++x) dot.pixels[y * 4 + x] = 0xFFFFFF00;  // yellow
+    }
+    Texture picture(std::move(dot));
+    Renderer& renderer = director().renderer();
+    const Transform screen = renderer.beginFrame({960, 640});
+    renderer.fillRect(screen, {0, 0, 960, 640}, kWhite);
+    renderer.drawTexture(screen, picture, picture.whole(), {{100, 100}, {40, 40}});
+    renderer.endFrame();
+    const Image shown = renderer.readPixels();
+    int between = 0;
+    for (int y = 639 - 140; y < 639 - 100; ++y) {
+        for (int x = 100; x < 140; ++x) {
+            const Color pixel = shown.at(x, y);
+            // Yellow over white: only the blue fades.
+            ASSERT_GE(pixel.r, 254) << x << "," << y;
+            ASSERT_GE(pixel.g, 254) << x << "," << y;
+            if (pixel.b > 10 && pixel.b < 245) ++between;
+        }
+    }
+    EXPECT_GT(between, 40);  // the edge is a fade, not a step
+}
+
+// Turned a quarter with its corners on whole pixels, each pixel shows one of the picture's whole: sampled at
+// pixel centres, the line where its halves meet stays sharp, and it loses no row or column at any edge.
+TEST_F(Compositing, APictureTurnedAQuarterOnWholePixelsShowsEachOfItsPixelsWhole) {
+    Texture picture(halves());
+    Renderer& renderer = director().renderer();
+    const Color grey{100, 100, 100};
+    const Transform screen = renderer.beginFrame({960, 640});
+    renderer.fillRect(screen, {0, 0, 960, 640}, grey);
+    renderer.drawTexture(screen * Transform::translation({300, 300}) * Transform::rotation(90), picture,
+                         picture.whole(), {{-10, -5}, {20, 10}});
+    renderer.endFrame();
+    const Image shown = renderer.readPixels();
+    // Ten pixels wide and twenty high, from 295 across and 330 down, red above blue.
+    for (int y = 328; y < 352; ++y) {
+        for (int x = 293; x < 307; ++x) {
+            const bool inside = x >= 295 && x < 305 && y >= 330 && y < 350;
+            const Color expected = !inside ? grey : y < 340 ? Color{255, 0, 0} : Color{0, 0, 255};
+            ASSERT_TRUE(near(shown.at(x, y), expected)) << x << "," << y;
+        }
+    }
+}
+
 // A text's pixels are white at some alpha, and a tint colours them as a mask would.
 TEST_F(Compositing, AWhitePictureTakesTheColourOfItsTint) {
     Image white(10, 10, 0x80FFFFFF);
