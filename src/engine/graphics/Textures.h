@@ -15,7 +15,7 @@ namespace engine {
 class Canvas;
 struct Picture;
 
-/// How the decoding of a picture beside the game has gone.
+/// How the decoding of a picture by the workers has gone.
 enum class Decoding { Under, Whole, Broken };
 
 /// A picture that can be drawn. Its pixels move to the renderer when it is first drawn.
@@ -25,9 +25,8 @@ public:
     /// For pixels that another thread is still making, of `size`. A frame that would draw them before they
     /// are made is held back for a while, see `Renderer::endFrame`; with `waited` it first waits for them
     /// within its time for preparations. `job` is their work on the workers, which such a frame does itself
-    /// when no worker has begun it.
-    /// `picture` is the size of the picture that they are decoded from, when they are shrunk; `broken` is set
-    /// by the work that decodes them.
+    /// when no worker has begun it. `picture` is the size of the picture that they are decoded from, when
+    /// they are shrunk; `decoding` is set by the work that decodes them.
     Texture(Size size, std::future<Image> pixels, bool waited = false, workers::JobId job = 0,
             Size picture = {}, std::shared_ptr<const std::atomic<Decoding>> decoding = nullptr);
     Texture(const Texture&) = delete;
@@ -40,7 +39,7 @@ public:
     /// the size at which it is shown.
     Size pictureSize() const { return pictureSize_; }
     bool shrunk() const { return pictureSize_ != size_; }
-    /// Whether its pixels are still being decoded beside the game, and whether they proved broken then; a
+    /// Whether its pixels are still being decoded by the workers, and whether they proved broken then; a
     /// broken one draws nothing.
     bool decoding() const { return decoding_ && *decoding_ == Decoding::Under; }
     bool broken() const { return decoding_ && *decoding_ == Decoding::Broken; }
