@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -23,6 +25,9 @@ struct PixelPicture final : Picture {
     ImageRef image;
     // Every pixel is white, at some alpha, as a text's are: a tint then colours it as a mask of that colour.
     bool white = false;
+    // A white picture's alpha alone, made when it is first laid as a mask: laid through one byte a pixel,
+    // a plain colour takes a fast path that four bytes a pixel do not.
+    ImageRef alpha;
     // The pixels times the last tint that coloured them.
     ImageRef tinted;
     Color tint;
@@ -68,9 +73,11 @@ ImageRef solid(Color color) {
 /// Another image over the same pixels, or a part of them, to be sampled with a transform of its own.
 ImageRef viewOf(pixman_image_t* image, const PixelBox& part) {
     const int stride = pixman_image_get_stride(image);
-    uint32_t* const bits = pixman_image_get_data(image) + part.y * (stride / 4) + part.x;
-    return ImageRef(
-        pixman_image_create_bits(pixman_image_get_format(image), part.width, part.height, bits, stride));
+    const pixman_format_code_t format = pixman_image_get_format(image);
+    auto* const bytes = reinterpret_cast<uint8_t*>(pixman_image_get_data(image)) + part.y * stride +
+                        part.x * (PIXMAN_FORMAT_BPP(format) / 8);
+    return ImageRef(pixman_image_create_bits(format, part.width, part.height,
+                                             reinterpret_cast<uint32_t*>(bytes), stride));
 }
 
 /// Samples the image between its pixels, as a picture drawn at another size or turned must be; past its edges
@@ -117,6 +124,23 @@ std::optional<pixman_f_transform> textureMap(const Vertex* corners) {
         corners[0].texel.y - map.m[1][0] * corners[0].position.x - map.m[1][1] * corners[0].position.y;
     map.m[2][2] = 1;
     return map;
+}
+
+/// Every pixel that the triangles may cover, with a pixel more on each side for the rasteriser's rounding.
+PixelBox boundsOf(std::span<const Vertex> corners) {
+    float left = corners[0].position.x;
+    float right = left;
+    float top = corners[0].position.y;
+    float bottom = top;
+    for (const Vertex& corner : corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    const auto low = [](float value) { return static_cast<int>(std::floor(std::max(value, -1e6f))) - 1; };
+    const auto high = [](float value) { return static_cast<int>(std::ceil(std::min(value, 1e6f))) + 1; };
+    return {low(left), low(top), high(right) - low(left), high(bottom) - low(top)};
 }
 
 bool sameMap(const pixman_f_transform& one, const pixman_f_transform& other) {
@@ -283,13 +307,24 @@ private:
         return picture.tinted.get();
     }
 
+    /// The alpha of a white picture, as a mask of one byte a pixel; its own pixels if that cannot be made.
+    pixman_image_t* alphaOf(PixelPicture& picture) {
+        if (picture.alpha) return picture.alpha.get();
+        picture.alpha.reset(pixman_image_create_bits(PIXMAN_a8, picture.width, picture.height, nullptr, 0));
+        if (!picture.alpha) return picture.image.get();
+        pixman_image_composite32(PIXMAN_OP_SRC, picture.image.get(), nullptr, picture.alpha.get(), 0, 0, 0, 0,
+                                 0, 0, picture.width, picture.height);
+        return picture.alpha.get();
+    }
+
     void drawCopy(const DrawCall& call, const PixelBox& box, pixman_image_t* target) {
         PixelPicture& picture = pixelsOf(call.picture);
         const Color tint = call.color;
         // A white picture is its own mask, for a tint of any colour.
         const bool asMask = picture.white && coloured(tint);
-        pixman_image_t* const pixels =
-            coloured(tint) && !asMask ? tinted(picture, tint) : picture.image.get();
+        pixman_image_t* const pixels = asMask           ? alphaOf(picture)
+                                       : coloured(tint) ? tinted(picture, tint)
+                                                        : picture.image.get();
         ImageRef view;
         pixman_image_t* sampled = pixels;
         int sourceX = call.from.x + box.x - call.to.x;
@@ -344,8 +379,12 @@ private:
         }
     }
 
-    void drawTriangles(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& box,
+    void drawTriangles(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& area,
                        pixman_image_t* target, const pixman_f_transform* map) {
+        // Only where these triangles lie: beyond them the coverage is nothing and the target stays as it is,
+        // so a fan laid in parts costs each part its own size, not the whole fan's.
+        const PixelBox box = overlap(area, boundsOf(corners));
+        if (box.empty()) return;
         const ImageRef coverage(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, nullptr, 0));
         if (!coverage) return;
         triangles_.clear();
