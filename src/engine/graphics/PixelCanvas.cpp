@@ -379,6 +379,40 @@ private:
         }
     }
 
+    /// Adds the triangles' coverage into the mask over the box. Each triangle's coverage is added on its own,
+    /// so the mask of all but the last, which stays while a wipe sweeps on in its last triangle, is kept and
+    /// copied in place of laying those triangles again.
+    void addCoverage(pixman_image_t* coverage, const PixelBox& box) {
+        const auto offsetX = static_cast<int16_t>(-box.x);
+        const auto offsetY = static_cast<int16_t>(-box.y);
+        const size_t kept = triangles_.size() - 1;
+        const size_t bytes = static_cast<size_t>(pixman_image_get_stride(coverage)) * box.height;
+        if (kept == 0 || bytes > kMostKeptCoverage) {
+            pixman_add_triangles(coverage, offsetX, offsetY, static_cast<int>(triangles_.size()),
+                                 triangles_.data());
+            return;
+        }
+        const auto same = [](const pixman_triangle_t& one, const pixman_triangle_t& other) {
+            return one.p1.x == other.p1.x && one.p1.y == other.p1.y && one.p2.x == other.p2.x &&
+                   one.p2.y == other.p2.y && one.p3.x == other.p3.x && one.p3.y == other.p3.y;
+        };
+        auto* const bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(coverage));
+        const auto found = std::ranges::find_if(keptCoverage_, [&](const KeptCoverage& entry) {
+            return entry.box == box && entry.triangles.size() == kept &&
+                   std::equal(entry.triangles.begin(), entry.triangles.end(), triangles_.begin(), same);
+        });
+        if (found != keptCoverage_.end()) {
+            std::ranges::copy(found->bits, bits);
+        } else {
+            pixman_add_triangles(coverage, offsetX, offsetY, static_cast<int>(kept), triangles_.data());
+            KeptCoverage& replaced = keptCoverage_[nextKept_++ % keptCoverage_.size()];
+            replaced.box = box;
+            replaced.triangles.assign(triangles_.begin(), triangles_.begin() + static_cast<ptrdiff_t>(kept));
+            replaced.bits.assign(bits, bits + bytes);
+        }
+        pixman_add_triangles(coverage, offsetX, offsetY, 1, &triangles_.back());
+    }
+
     void drawTriangles(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& area,
                        pixman_image_t* target, const pixman_f_transform* map) {
         // Only where these triangles lie: beyond them the coverage is nothing and the target stays as it is,
@@ -392,8 +426,7 @@ private:
             triangles_.push_back({fixedPoint(corners[i].position), fixedPoint(corners[i + 1].position),
                                   fixedPoint(corners[i + 2].position)});
         }
-        pixman_add_triangles(coverage.get(), static_cast<int16_t>(-box.x), static_cast<int16_t>(-box.y),
-                             static_cast<int>(triangles_.size()), triangles_.data());
+        addCoverage(coverage.get(), box);
         const Color tint = call.color;
         ImageRef source;
         if (map) {
@@ -424,6 +457,16 @@ private:
     pixman_image_t* target_ = nullptr;  // null: the output
     std::vector<SDL_Rect> presented_;
     std::vector<pixman_triangle_t> triangles_;
+    // The coverage of all but the last of the triangles of the last few fans laid with more than one.
+    struct KeptCoverage {
+        PixelBox box;
+        std::vector<pixman_triangle_t> triangles;
+        std::vector<uint8_t> bits;
+    };
+    std::array<KeptCoverage, 4> keptCoverage_;
+    size_t nextKept_ = 0;
+    // Larger masks are laid anew: their triangles rarely stay.
+    static constexpr size_t kMostKeptCoverage = 256 * 256;
 };
 
 }  // namespace
