@@ -126,23 +126,6 @@ std::optional<pixman_f_transform> textureMap(const Vertex* corners) {
     return map;
 }
 
-/// Every pixel that the triangles may cover, with a pixel more on each side for the rasteriser's rounding.
-PixelBox boundsOf(std::span<const Vertex> corners) {
-    float left = corners[0].position.x;
-    float right = left;
-    float top = corners[0].position.y;
-    float bottom = top;
-    for (const Vertex& corner : corners) {
-        left = std::min(left, corner.position.x);
-        right = std::max(right, corner.position.x);
-        top = std::min(top, corner.position.y);
-        bottom = std::max(bottom, corner.position.y);
-    }
-    const auto low = [](float value) { return static_cast<int>(std::floor(std::max(value, -1e6f))) - 1; };
-    const auto high = [](float value) { return static_cast<int>(std::ceil(std::min(value, 1e6f))) + 1; };
-    return {low(left), low(top), high(right) - low(left), high(bottom) - low(top)};
-}
-
 bool sameMap(const pixman_f_transform& one, const pixman_f_transform& other) {
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column) {
