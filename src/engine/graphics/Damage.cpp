@@ -95,6 +95,24 @@ bool encloses(const PixelBox& outer, const PixelBox& inner) {
            inner.bottom() <= outer.bottom();
 }
 
+PixelBox boundsOf(std::span<const Vertex> vertices) {
+    if (vertices.empty()) return {};
+    float left = vertices[0].position.x;
+    float right = left;
+    float top = vertices[0].position.y;
+    float bottom = top;
+    for (const Vertex& vertex : vertices) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        top = std::min(top, vertex.position.y);
+        bottom = std::max(bottom, vertex.position.y);
+    }
+    // A pixel more on each side than the triangles cover, for the rasteriser's rounding.
+    const auto low = [](float value) { return static_cast<int>(std::floor(std::max(value, -1e6f))) - 1; };
+    const auto high = [](float value) { return static_cast<int>(std::ceil(std::min(value, 1e6f))) + 1; };
+    return {low(left), low(top), high(right) - low(left), high(bottom) - low(top)};
+}
+
 void seal(DrawCall& call, std::span<const Vertex> vertices, bool partsExact) {
     const Color color = call.color;
     uint64_t hash = hashWith(static_cast<uint64_t>(call.kind), static_cast<uint64_t>(call.mix));
@@ -103,22 +121,8 @@ void seal(DrawCall& call, std::span<const Vertex> vertices, bool partsExact) {
     hash = hashWith(hashWith(hashWith(hashWith(hash, call.pictureId), call.from), call.to), call.clip);
     hash = hashWith(hash, (call.mirroredX ? 1U : 0U) | (call.mirroredY ? 2U : 0U));
     if (call.kind == DrawCall::Kind::Fan && !vertices.empty()) {
-        float left = vertices[0].position.x;
-        float right = left;
-        float top = vertices[0].position.y;
-        float bottom = top;
-        for (const Vertex& vertex : vertices) {
-            left = std::min(left, vertex.position.x);
-            right = std::max(right, vertex.position.x);
-            top = std::min(top, vertex.position.y);
-            bottom = std::max(bottom, vertex.position.y);
-            hash = hashWith(hashWith(hash, vertex.position), vertex.texel);
-        }
-        // A pixel more on each side than the triangles cover, for the rasteriser's rounding.
-        const auto low = [](float value) { return static_cast<int>(std::floor(std::max(value, -1e6f))) - 1; };
-        const auto high = [](float value) { return static_cast<int>(std::ceil(std::min(value, 1e6f))) + 1; };
-        call.bounds =
-            overlap({low(left), low(top), high(right) - low(left), high(bottom) - low(top)}, call.clip);
+        for (const Vertex& vertex : vertices) hash = hashWith(hashWith(hash, vertex.position), vertex.texel);
+        call.bounds = overlap(boundsOf(vertices), call.clip);
     } else {
         call.bounds = overlap(call.to, call.clip);
     }

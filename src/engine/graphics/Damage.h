@@ -80,6 +80,9 @@ struct DrawCall {
     bool hides() const { return kind != Kind::Fan && mix == Mix::Replace && !bounds.empty(); }
 };
 
+/// Every pixel that the triangles may cover, with a pixel more on each side for the rasteriser's rounding.
+PixelBox boundsOf(std::span<const Vertex> vertices);
+
 /// Gives the call its bounds, its hash and whether it is exact, from what it draws. `partsExact` says that
 /// the way of drawing gives the same pixels for any part of any call, as one that samples every pixel from
 /// where it lies does; otherwise only copies that are neither scaled nor mirrored, and fills, are exact.

@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -23,6 +25,9 @@ struct PixelPicture final : Picture {
     ImageRef image;
     // Every pixel is white, at some alpha, as a text's are: a tint then colours it as a mask of that colour.
     bool white = false;
+    // A white picture's alpha alone, made when it is first laid as a mask: laid through one byte a pixel,
+    // a plain colour takes a fast path that four bytes a pixel do not.
+    ImageRef alpha;
     // The pixels times the last tint that coloured them.
     ImageRef tinted;
     Color tint;
@@ -68,9 +73,11 @@ ImageRef solid(Color color) {
 /// Another image over the same pixels, or a part of them, to be sampled with a transform of its own.
 ImageRef viewOf(pixman_image_t* image, const PixelBox& part) {
     const int stride = pixman_image_get_stride(image);
-    uint32_t* const bits = pixman_image_get_data(image) + part.y * (stride / 4) + part.x;
-    return ImageRef(
-        pixman_image_create_bits(pixman_image_get_format(image), part.width, part.height, bits, stride));
+    const pixman_format_code_t format = pixman_image_get_format(image);
+    auto* const bytes = reinterpret_cast<uint8_t*>(pixman_image_get_data(image)) + part.y * stride +
+                        part.x * (PIXMAN_FORMAT_BPP(format) / 8);
+    return ImageRef(pixman_image_create_bits(format, part.width, part.height,
+                                             reinterpret_cast<uint32_t*>(bytes), stride));
 }
 
 /// Samples the image between its pixels, as a picture drawn at another size or turned must be; past its edges
@@ -283,13 +290,24 @@ private:
         return picture.tinted.get();
     }
 
+    /// The alpha of a white picture, as a mask of one byte a pixel; its own pixels if that cannot be made.
+    pixman_image_t* alphaOf(PixelPicture& picture) {
+        if (picture.alpha) return picture.alpha.get();
+        picture.alpha.reset(pixman_image_create_bits(PIXMAN_a8, picture.width, picture.height, nullptr, 0));
+        if (!picture.alpha) return picture.image.get();
+        pixman_image_composite32(PIXMAN_OP_SRC, picture.image.get(), nullptr, picture.alpha.get(), 0, 0, 0, 0,
+                                 0, 0, picture.width, picture.height);
+        return picture.alpha.get();
+    }
+
     void drawCopy(const DrawCall& call, const PixelBox& box, pixman_image_t* target) {
         PixelPicture& picture = pixelsOf(call.picture);
         const Color tint = call.color;
         // A white picture is its own mask, for a tint of any colour.
         const bool asMask = picture.white && coloured(tint);
-        pixman_image_t* const pixels =
-            coloured(tint) && !asMask ? tinted(picture, tint) : picture.image.get();
+        pixman_image_t* const pixels = asMask           ? alphaOf(picture)
+                                       : coloured(tint) ? tinted(picture, tint)
+                                                        : picture.image.get();
         ImageRef view;
         pixman_image_t* sampled = pixels;
         int sourceX = call.from.x + box.x - call.to.x;
@@ -344,8 +362,46 @@ private:
         }
     }
 
-    void drawTriangles(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& box,
+    /// Adds the triangles' coverage into the mask over the box. Each triangle's coverage is added on its own,
+    /// so the mask of all but the last, which stays while a wipe sweeps on in its last triangle, is kept and
+    /// copied in place of laying those triangles again.
+    void addCoverage(pixman_image_t* coverage, const PixelBox& box) {
+        const auto offsetX = static_cast<int16_t>(-box.x);
+        const auto offsetY = static_cast<int16_t>(-box.y);
+        const size_t kept = triangles_.size() - 1;
+        const size_t bytes = static_cast<size_t>(pixman_image_get_stride(coverage)) * box.height;
+        if (kept == 0 || bytes > kMostKeptCoverage) {
+            pixman_add_triangles(coverage, offsetX, offsetY, static_cast<int>(triangles_.size()),
+                                 triangles_.data());
+            return;
+        }
+        const auto same = [](const pixman_triangle_t& one, const pixman_triangle_t& other) {
+            return one.p1.x == other.p1.x && one.p1.y == other.p1.y && one.p2.x == other.p2.x &&
+                   one.p2.y == other.p2.y && one.p3.x == other.p3.x && one.p3.y == other.p3.y;
+        };
+        auto* const bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(coverage));
+        const auto found = std::ranges::find_if(keptCoverage_, [&](const KeptCoverage& entry) {
+            return entry.box == box && entry.triangles.size() == kept &&
+                   std::equal(entry.triangles.begin(), entry.triangles.end(), triangles_.begin(), same);
+        });
+        if (found != keptCoverage_.end()) {
+            std::ranges::copy(found->bits, bits);
+        } else {
+            pixman_add_triangles(coverage, offsetX, offsetY, static_cast<int>(kept), triangles_.data());
+            KeptCoverage& replaced = keptCoverage_[nextKept_++ % keptCoverage_.size()];
+            replaced.box = box;
+            replaced.triangles.assign(triangles_.begin(), triangles_.begin() + static_cast<ptrdiff_t>(kept));
+            replaced.bits.assign(bits, bits + bytes);
+        }
+        pixman_add_triangles(coverage, offsetX, offsetY, 1, &triangles_.back());
+    }
+
+    void drawTriangles(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& area,
                        pixman_image_t* target, const pixman_f_transform* map) {
+        // Only where these triangles lie: beyond them the coverage is nothing and the target stays as it is,
+        // so a fan laid in parts costs each part its own size, not the whole fan's.
+        const PixelBox box = overlap(area, boundsOf(corners));
+        if (box.empty()) return;
         const ImageRef coverage(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, nullptr, 0));
         if (!coverage) return;
         triangles_.clear();
@@ -353,8 +409,7 @@ private:
             triangles_.push_back({fixedPoint(corners[i].position), fixedPoint(corners[i + 1].position),
                                   fixedPoint(corners[i + 2].position)});
         }
-        pixman_add_triangles(coverage.get(), static_cast<int16_t>(-box.x), static_cast<int16_t>(-box.y),
-                             static_cast<int>(triangles_.size()), triangles_.data());
+        addCoverage(coverage.get(), box);
         const Color tint = call.color;
         ImageRef source;
         if (map) {
@@ -385,6 +440,16 @@ private:
     pixman_image_t* target_ = nullptr;  // null: the output
     std::vector<SDL_Rect> presented_;
     std::vector<pixman_triangle_t> triangles_;
+    // The coverage of all but the last of the triangles of the last few fans laid with more than one.
+    struct KeptCoverage {
+        PixelBox box;
+        std::vector<pixman_triangle_t> triangles;
+        std::vector<uint8_t> bits;
+    };
+    std::array<KeptCoverage, 4> keptCoverage_;
+    size_t nextKept_ = 0;
+    // Larger masks are laid anew: their triangles rarely stay.
+    static constexpr size_t kMostKeptCoverage = 256 * 256;
 };
 
 }  // namespace

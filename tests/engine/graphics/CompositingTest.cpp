@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/Renderer.h"
 #include "support/Stage.h"
@@ -161,6 +163,34 @@ TEST_F(Compositing, AWhitePictureTakesTheColourOfItsTint) {
     renderer.drawTexture(screen, text, text.whole(), {{100, 100}, {10, 10}}, {255, 200, 0});
     renderer.endFrame();
     EXPECT_TRUE(near(renderer.readPixels().at(105, 639 - 105), {128, 100, 0}));
+}
+
+// A wipe sweeps on in its last triangle while the others stay; at each step it must look as the same
+// triangles laid in the other order, whose first one changes at every step.
+TEST_F(Compositing, ASweepingWipeLooksAsItsTrianglesLaidAfresh) {
+    Renderer& renderer = director().renderer();
+    const Vec2 centre{400.3f, 300.6f};
+    const auto wipe = [&](float sweep, bool reversed) {
+        std::vector<Renderer::Vertex> fan{{centre, {}}, {{centre.x, centre.y + 58}, {}}};
+        const auto onEdge = [&](float degrees) {
+            const float angle = degrees * 3.14159265f / 180;
+            const Vec2 ray{std::sin(angle), std::cos(angle)};
+            const float reach = std::max(std::abs(ray.x), std::abs(ray.y));
+            return Renderer::Vertex{{centre.x + 58 * ray.x / reach, centre.y + 58 * ray.y / reach}, {}};
+        };
+        for (int corner = 45; corner < sweep; corner += 90) fan.push_back(onEdge(static_cast<float>(corner)));
+        fan.push_back(onEdge(sweep));
+        if (reversed) std::reverse(fan.begin() + 1, fan.end());
+        const Transform screen = renderer.beginFrame({960, 640});
+        renderer.fillRect(screen, {0, 0, 960, 640}, {100, 100, 100});
+        renderer.drawFan(screen, nullptr, fan, Color{255, 200, 0, 200});
+        renderer.endFrame();
+        return renderer.readPixels().pixels;
+    };
+    for (float sweep = 230; sweep < 350; sweep += 3.7f) {
+        const std::vector<uint32_t> swept = wipe(sweep, false);
+        EXPECT_EQ(swept, wipe(sweep, true)) << "at " << sweep << " degrees";
+    }
 }
 
 }  // namespace
