@@ -95,12 +95,18 @@ public:
     }
 
 private:
-    // Sleeps in the event queue, so that input is taken as it comes and the frame keeps its pace. A rest
-    // ends with the first event, and the next frame comes as soon as the pace allows.
+    // At full pace the loop simply sleeps: the next frame, a few milliseconds away, takes whatever input came
+    // meanwhile, and each look into the event queue costs a round of reads on the window system's
+    // connection. A rest sleeps in the event queue instead, and ends with the first event; the next frame
+    // then comes as soon as the pace allows.
     void waitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
         // Without a way to be woken by other threads there is no rest.
         bool resting = stillFrames_ >= kStillFramesBeforeRest && wakeEventType != 0;
         auto next = frameStart + (resting ? kRestingFrame : kShortestFrame);
+        if (!resting) {
+            std::this_thread::sleep_until(next);
+            return;
+        }
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 next - std::chrono::steady_clock::now());
