@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -61,38 +62,58 @@ bool isSoftwareGl(SDL_Renderer* renderer) {
 }
 
 // A GL driver once loaded stays in memory, tens of megabytes of it, after its window has gone; so a child
-// process asks GL what it runs on. Nothing when it cannot tell.
-std::optional<bool> probeSoftwareGl() {
-    constexpr int kPatienceMillis = 5000;
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        char answer = '?';
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            SDL_Window* const window =
-                SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-            if (window && SDL_GL_CreateContext(window)) {
-                const std::string name = glRendererName();
-                if (!name.empty()) answer = drawsOnTheProcessor(name) ? 's' : 'h';
+// process asks GL what it runs on. It is started before the process has other threads, so that what it does
+// after `fork` is safe.
+class GlProbe {
+public:
+    GlProbe() {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) return;
+        child_ = fork();
+        if (child_ == 0) {
+            close(ends[0]);
+            char answer = '?';
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+                SDL_Window* const window =
+                    SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+                if (window && SDL_GL_CreateContext(window)) {
+                    const std::string name = glRendererName();
+                    if (!name.empty()) answer = drawsOnTheProcessor(name) ? 's' : 'h';
+                }
             }
+            [[maybe_unused]] const ssize_t written = write(ends[1], &answer, 1);
+            _exit(0);
         }
-        [[maybe_unused]] const ssize_t written = write(ends[1], &answer, 1);
-        _exit(0);
+        close(ends[1]);
+        answers_ = ends[0];
+        if (child_ < 0) close(std::exchange(answers_, -1));
     }
-    close(ends[1]);
-    char answer = '?';
-    if (child > 0) {
-        pollfd readable{ends[0], POLLIN, 0};
-        if (poll(&readable, 1, kPatienceMillis) == 1 && read(ends[0], &answer, 1) != 1) answer = '?';
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+    GlProbe(const GlProbe&) = delete;
+    GlProbe& operator=(const GlProbe&) = delete;
+    ~GlProbe() { answer(0); }
+
+    /// Waits up to `patienceMillis` for the child's answer, or until `stop` can be read; then ends the
+    /// child. Nothing when it could not tell.
+    std::optional<bool> answer(int patienceMillis, int stop = -1) {
+        if (answers_ < 0) return std::nullopt;
+        char answer = '?';
+        std::array<pollfd, 2> readable{pollfd{answers_, POLLIN, 0}, pollfd{stop, POLLIN, 0}};
+        if (poll(readable.data(), stop < 0 ? 1 : 2, patienceMillis) > 0 && (readable[0].revents & POLLIN) &&
+            read(answers_, &answer, 1) != 1)
+            answer = '?';
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+        close(std::exchange(answers_, -1));
+        if (answer == '?') return std::nullopt;
+        return answer == 's';
     }
-    close(ends[0]);
-    if (answer == '?') return std::nullopt;
-    return answer == 's';
-}
+
+private:
+    pid_t child_ = -1;
+    int answers_ = -1;  // the child's end of the pipe
+};
+
+constexpr int kProbePatienceMillis = 5000;
 
 // The answer is kept in the data folder with what it depends on, and asked again only when that changed.
 constexpr const char* kGlCheckFile = "gl-check.txt";
@@ -175,6 +196,32 @@ std::shared_ptr<SDL_Renderer> own(SDL_Renderer* renderer) {
 
 }  // namespace
 
+/// Waits beside the game for the answer of a GL check, and keeps it in the data folder for the next starts.
+class GlCheckKeeper {
+public:
+    GlCheckKeeper(std::unique_ptr<GlProbe> probe, std::string file, std::string key) {
+        // Without a way to stop the wait, the probe ends here, and the next start asks again.
+        if (pipe(stop_.data()) != 0) return;
+        waiter_ = std::thread(
+            [probe = std::move(probe), file = std::move(file), key = std::move(key), stop = stop_[0]] {
+                if (const std::optional<bool> software = probe->answer(kProbePatienceMillis, stop))
+                    glCheck::remember(file, key, *software);
+            });
+    }
+    GlCheckKeeper(const GlCheckKeeper&) = delete;
+    GlCheckKeeper& operator=(const GlCheckKeeper&) = delete;
+    ~GlCheckKeeper() {
+        if (!waiter_.joinable()) return;
+        close(stop_[1]);  // wakes the waiter, which ends the child if it has not answered
+        waiter_.join();
+        close(stop_[0]);
+    }
+
+private:
+    std::array<int, 2> stop_{-1, -1};
+    std::thread waiter_;
+};
+
 struct Window::Native {
     ~Native() {
         renderer.reset();
@@ -182,6 +229,7 @@ struct Window::Native {
         if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    std::optional<GlCheckKeeper> glCheck;
     bool video = false;
     sdl::Window window;
     sdl::Surface memory;
@@ -207,20 +255,25 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     }
 
     // A driver named by the user is kept whatever it is. Otherwise GL is asked what it runs on once for
-    // each driver and version: the child process that asks takes longer than all else before the first
-    // frame.
+    // each driver and version. The child process that asks takes longer than all else before the first
+    // frame, so a first start does not wait for it: it draws with the software renderer, and the answer is
+    // kept for the starts after it.
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     const std::string answerFile = dataDir.empty() ? "" : dataDir + kGlCheckFile;
     const std::string key = driverChosen || answerFile.empty() ? "" : glCheck::machineKey();
     std::optional<bool> softwareGl;
+    std::unique_ptr<GlProbe> probe;
     if (!driverChosen) {
         softwareGl = answerFile.empty() ? std::nullopt : glCheck::recalled(answerFile, key);
-        if (!softwareGl) {
-            softwareGl = probeSoftwareGl();
-            if (softwareGl && !answerFile.empty()) glCheck::remember(answerFile, key, *softwareGl);
-        }
+        if (!softwareGl) probe = std::make_unique<GlProbe>();
+        // With nowhere to keep the answer, it is waited for.
+        if (probe && answerFile.empty())
+            softwareGl = std::exchange(probe, nullptr)->answer(kProbePatienceMillis);
     }
-    if (softwareGl == true) {
+    if (probe) {
+        log::debug("GL is being asked what it draws on; until then drawing with the software renderer");
+        useSoftwareRenderer();
+    } else if (softwareGl == true) {
         log::debug("GL draws on the processor here; drawing with the software renderer");
         useSoftwareRenderer();
     }
@@ -233,6 +286,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
         return available;
     });
     auto native = std::make_unique<Native>();
+    if (probe) native->glCheck.emplace(std::move(probe), answerFile, key);
     native->video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const bool fontAvailable = fonts.get();
     if (!native->video || !hasDisplay()) {
