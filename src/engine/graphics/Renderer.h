@@ -83,7 +83,7 @@ public:
     void drawLine(const Transform& transform, Vec2 from, Vec2 to, float width, Color color);
 
     /// How many calls this frame has written down so far.
-    size_t recordedCalls() const;
+    size_t recordedCalls() const { return frame_->calls.size(); }
     /// Whether the call written down at that place is opaque and covers the whole output, so that nothing
     /// before it shows.
     bool coversOutput(size_t place) const;
@@ -130,8 +130,10 @@ private:
     void compare(const RecordedFrame& now, const RecordedFrame* reference);
 
     std::shared_ptr<Canvas> canvas_;
+    // Names this renderer's canvas to the textures that it has drawn: unlike an address, never reused.
+    uint64_t canvasNumber_;
     Vec2 pixelScale_{1, 1};
-    std::vector<Rect> clips_;  // in pixels; the first is the whole output
+    std::vector<PixelBox> clips_;  // the first is the whole output
     std::unique_ptr<RecordedFrame> frame_;
     std::unique_ptr<RecordedFrame> shown_;  // what the picture shows
     std::unique_ptr<RecordedFrame> reference_;
