@@ -285,7 +285,7 @@ size_t Renderer::updateBase(const RecordedFrame& now, bool whole) {
     return veil;
 }
 
-void Renderer::add(DrawCall call, std::span<const Vertex> vertices, Texture* texture) {
+void Renderer::add(DrawCall& call, std::span<const Vertex> vertices, Texture* texture) {
     call.clip = clips_.back();
     seal(call, vertices, canvas_->drawsPartsExactly());
     if (!recording_) {
@@ -459,8 +459,8 @@ void Renderer::drawFan(const Transform& transform, Texture* texture, std::span<c
     call.picture = texture ? upload(*texture) : nullptr;
     if (vertices.size() < 3 || clips_.back().empty() || (texture && !call.picture)) return;
 
-    std::vector<Vertex> triangles;
-    triangles.reserve(3 * (vertices.size() - 2));
+    std::vector<Vertex>& triangles = fanTriangles_;
+    triangles.clear();
     for (size_t i = 2; i < vertices.size(); ++i) {
         for (const Vertex& vertex : {vertices[0], vertices[i - 1], vertices[i]})
             triangles.push_back({transform.apply(vertex.position), vertex.texel});

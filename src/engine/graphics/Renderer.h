@@ -114,7 +114,7 @@ private:
     void prescale(DrawCall& call);
     void dropUnusedScaled();
     /// Writes the call down, or makes it at once outside a frame.
-    void add(DrawCall call, std::span<const Vertex> vertices, Texture* texture);
+    void add(DrawCall& call, std::span<const Vertex> vertices, Texture* texture);
     void setTarget(Picture* picture);
     /// Copies the area of `picture` to the same place of the target.
     void copyArea(Picture& picture, const PixelBox& area);
@@ -158,6 +158,7 @@ private:
     std::unordered_set<uint64_t> scaledBefore_;  // asked for in the last frame
     std::unordered_set<uint64_t> scaledNow_;
     int64_t scaledPixels_ = 0;
+    std::vector<Vertex> fanTriangles_;  // of the fan being written down, in the memory of the last one's
     std::vector<uint32_t> trackedPixels_;
     std::vector<uint32_t> fullPixels_;
 };
