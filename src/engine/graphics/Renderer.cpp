@@ -35,7 +35,7 @@ bool keepsRectanglesUpright(const Transform& transform) {
 /// conversion: every call rounds its corners, many times in a frame.
 int floorToInt(float value) {
     constexpr float kFarthest = 1e9f;
-    const float held = std::clamp(value, -kFarthest, kFarthest);
+    const float held = std::min(std::max(value, -kFarthest), kFarthest);
     const int truncated = static_cast<int>(held);
     return static_cast<float>(truncated) > held ? truncated - 1 : truncated;
 }
