@@ -91,8 +91,9 @@ void Director::update(float seconds) {
     renderer_.hold().frameStarts();
     runScheduler(seconds);
     if (running_) {
-        // As they are now, and kept alive for the callbacks to come.
-        std::vector<Ref<Node>> busy;
+        // As they are now, and kept alive for the callbacks to come; in the memory of the last frame's.
+        std::vector<Ref<Node>> busy = std::move(stepped_);
+        busy.clear();
         for (Node* const node : busyNodes()) {
             if (node->isBusy()) busy.emplace_back(node);
         }
@@ -102,6 +103,8 @@ void Director::update(float seconds) {
         for (const Ref<Node>& node : busy) {
             if (node->isInScene()) node->stepTimers(seconds);
         }
+        busy.clear();
+        stepped_ = std::move(busy);
     }
     if (switch_) {
         switch_->elapsed += seconds;

@@ -115,6 +115,7 @@ private:
     bool drawnSinceUpdate_ = false;
     Ref<Node> cover_;
     std::vector<Node*> busy_;
+    std::vector<Ref<Node>> stepped_;  // empty; its memory is the next frame's list of nodes to step
     const Scene* busyScene_ = nullptr;
     uint64_t busyChanges_ = 0;
     bool animating_ = true;

@@ -46,22 +46,29 @@ void joinClose(std::vector<PixelBox>& areas) {
     }
 }
 
-uint64_t hashWith(uint64_t hash, uint64_t value) {
-    hash ^= value + 0x9e37'79b9'7f4a'7c15ULL + (hash << 6) + (hash >> 2);
-    hash *= 0xff51'afd7'ed55'8ccdULL;
+// Every call of every frame is hashed, so each word costs a multiply and a shift; `settled` then spreads
+// every bit over the whole hash, so that calls which differ anywhere differ in their hashes.
+inline uint64_t hashWith(uint64_t hash, uint64_t value) {
+    hash = (hash ^ value) * 0x9e37'79b9'7f4a'7c15ULL;
+    return hash ^ (hash >> 29);
+}
+
+inline uint64_t settled(uint64_t hash) {
+    hash = (hash ^ (hash >> 33)) * 0xff51'afd7'ed55'8ccdULL;
+    hash = (hash ^ (hash >> 33)) * 0xc4ce'b9fe'1a85'ec53ULL;
     return hash ^ (hash >> 33);
 }
 
-uint64_t pair(uint32_t high, uint32_t low) {
+inline uint64_t pair(uint32_t high, uint32_t low) {
     return (static_cast<uint64_t>(high) << 32) | low;
 }
 
-uint64_t hashWith(uint64_t hash, const PixelBox& box) {
+inline uint64_t hashWith(uint64_t hash, const PixelBox& box) {
     const auto bits = [](int value) { return static_cast<uint32_t>(value); };
     return hashWith(hashWith(hash, pair(bits(box.x), bits(box.y))), pair(bits(box.width), bits(box.height)));
 }
 
-uint64_t hashWith(uint64_t hash, Vec2 point) {
+inline uint64_t hashWith(uint64_t hash, Vec2 point) {
     const auto bits = [](float value) {
         uint32_t copy = 0;
         std::memcpy(&copy, &value, sizeof copy);
@@ -115,18 +122,19 @@ PixelBox boundsOf(std::span<const Vertex> vertices) {
 
 void seal(DrawCall& call, std::span<const Vertex> vertices, bool partsExact) {
     const Color color = call.color;
-    uint64_t hash = hashWith(static_cast<uint64_t>(call.kind), static_cast<uint64_t>(call.mix));
-    hash =
-        hashWith(hash, (static_cast<uint64_t>(color.r) << 24) | (color.g << 16) | (color.b << 8) | color.a);
-    hash = hashWith(hashWith(hashWith(hashWith(hash, call.pictureId), call.from), call.to), call.clip);
-    hash = hashWith(hash, (call.mirroredX ? 1U : 0U) | (call.mirroredY ? 2U : 0U));
+    const uint32_t looks =
+        (static_cast<uint32_t>(color.r) << 24) | (color.g << 16) | (color.b << 8) | color.a;
+    const uint32_t way = static_cast<uint32_t>(call.kind) | (static_cast<uint32_t>(call.mix) << 8) |
+                         (call.mirroredX ? 1U << 16 : 0U) | (call.mirroredY ? 1U << 17 : 0U);
+    uint64_t hash = hashWith(hashWith(0, pair(way, looks)), call.pictureId);
+    hash = hashWith(hashWith(hashWith(hash, call.from), call.to), call.clip);
     if (call.kind == DrawCall::Kind::Fan && !vertices.empty()) {
         for (const Vertex& vertex : vertices) hash = hashWith(hashWith(hash, vertex.position), vertex.texel);
         call.bounds = overlap(boundsOf(vertices), call.clip);
     } else {
         call.bounds = overlap(call.to, call.clip);
     }
-    call.hash = hash;
+    call.hash = settled(hash);
     call.exact = partsExact || call.kind == DrawCall::Kind::Fill ||
                  (call.kind == DrawCall::Kind::Copy && !call.scaled() && !call.mirrored());
 }

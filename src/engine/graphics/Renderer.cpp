@@ -31,13 +31,27 @@ bool keepsRectanglesUpright(const Transform& transform) {
            (std::abs(transform.a) < kNearlyZero && std::abs(transform.d) < kNearlyZero);
 }
 
+/// The whole number at or below `value`, which is held within what an `int` can hold. As fast as a
+/// conversion: every call rounds its corners, many times in a frame.
+int floorToInt(float value) {
+    constexpr float kFarthest = 1e9f;
+    const float held = std::min(std::max(value, -kFarthest), kFarthest);
+    const int truncated = static_cast<int>(held);
+    return static_cast<float>(truncated) > held ? truncated - 1 : truncated;
+}
+
 // Each edge is rounded by itself, so that neighbours meet without a seam and unscaled pictures stay sharp.
 PixelBox snapped(const Rect& rect) {
     // Slightly off the half, where centred pictures of odd size lie and both edges must round alike.
-    const auto round = [](float value) { return static_cast<int>(std::floor(value + 0.49f)); };
+    const auto round = [](float value) { return floorToInt(value + 0.49f); };
     const int left = round(rect.x);
     const int top = round(rect.y);
     return {left, top, round(rect.right()) - left, round(rect.top()) - top};
+}
+
+Rect rectOf(const PixelBox& box) {
+    return {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+            static_cast<float>(box.height)};
 }
 
 std::array<Vertex, 4> corners(const Rect& target, const Rect& source) {
@@ -49,6 +63,11 @@ std::array<Vertex, 4> corners(const Rect& target, const Rect& source) {
 
 Mix mixOf(bool opaquePicture, Color tint, Blend blend) {
     return blend == Blend::Additive ? Mix::Add : opaquePicture && tint.a == 255 ? Mix::Replace : Mix::Over;
+}
+
+uint64_t nextCanvasNumber() {
+    static uint64_t count = 0;
+    return ++count;
 }
 
 uint64_t scaleKey(const DrawCall& call) {
@@ -72,7 +91,9 @@ std::shared_ptr<Canvas> canvasFor(const std::shared_ptr<SDL_Renderer>& renderer,
 }  // namespace
 
 Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer, SDL_Surface* memory)
-    : canvas_(canvasFor(renderer, memory)), frame_(std::make_unique<RecordedFrame>()) {
+    : canvas_(canvasFor(renderer, memory)),
+      canvasNumber_(nextCanvasNumber()),
+      frame_(std::make_unique<RecordedFrame>()) {
     outputKeepsPicture_ = canvas_->keepsOutput();
 }
 
@@ -85,7 +106,7 @@ bool Renderer::composites() const {
 Transform Renderer::beginFrame(Size design) {
     const PixelBox output = canvas_->output();
     pixelScale_ = {output.width / design.width, output.height / design.height};
-    clips_.assign(1, Rect(0, 0, output.width, output.height));
+    clips_.assign(1, output);
     frame_->clear(output.width, output.height);
     recording_ = true;
     hold_.drawingBegins();
@@ -264,8 +285,8 @@ size_t Renderer::updateBase(const RecordedFrame& now, bool whole) {
     return veil;
 }
 
-void Renderer::add(DrawCall call, std::span<const Vertex> vertices, Texture* texture) {
-    call.clip = snapped(clips_.back());
+void Renderer::add(DrawCall& call, std::span<const Vertex> vertices, Texture* texture) {
+    call.clip = clips_.back();
     seal(call, vertices, canvas_->drawsPartsExactly());
     if (!recording_) {
         canvas_->draw(call, vertices, call.clip);
@@ -274,14 +295,11 @@ void Renderer::add(DrawCall call, std::span<const Vertex> vertices, Texture* tex
     call.firstVertex = static_cast<uint32_t>(frame_->vertices.size());
     call.vertexCount = static_cast<uint32_t>(vertices.size());
     frame_->vertices.insert(frame_->vertices.end(), vertices.begin(), vertices.end());
-    if (texture) {
+    // A nine-slice draws one picture nine times over; it is held once.
+    if (texture && (frame_->kept.empty() || frame_->kept.back().get() != texture)) {
         if (TexturePtr alive = texture->weak_from_this().lock()) frame_->kept.push_back(std::move(alive));
     }
     frame_->calls.push_back(call);
-}
-
-size_t Renderer::recordedCalls() const {
-    return frame_->calls.size();
 }
 
 bool Renderer::coversOutput(size_t place) const {
@@ -364,9 +382,8 @@ void Renderer::present() {
 }
 
 Picture* Renderer::upload(Texture& texture) {
-    const std::shared_ptr<Canvas> drawnBy = texture.canvas_.lock();
     if (texture.picture_ && !texture.pixels_.valid() && texture.image_.pixels.empty())
-        return drawnBy == canvas_ ? texture.picture_.get() : nullptr;
+        return texture.canvas_ == canvasNumber_ ? texture.picture_.get() : nullptr;
     if (texture.pixels_.valid()) {
         constexpr auto kReady = std::future_status::ready;
         bool made = texture.pixels_.wait_for(std::chrono::seconds(0)) == kReady;
@@ -394,9 +411,9 @@ Picture* Renderer::upload(Texture& texture) {
     if (!texture.image_.pixels.empty()) {
         // The canvas takes the decoded pixels themselves: each picture is kept once.
         texture.picture_ = canvas_->upload(std::exchange(texture.image_, {}), texture.opaque_);
-        if (texture.picture_) texture.canvas_ = canvas_;
+        if (texture.picture_) texture.canvas_ = canvasNumber_;
     }
-    return texture.canvas_.lock() == canvas_ ? texture.picture_.get() : nullptr;
+    return texture.picture_ && texture.canvas_ == canvasNumber_ ? texture.picture_.get() : nullptr;
 }
 
 TexturePtr Renderer::textureOf(std::shared_ptr<Picture> picture) {
@@ -405,14 +422,14 @@ TexturePtr Renderer::textureOf(std::shared_ptr<Picture> picture) {
     texture->size_ = {picture->width, picture->height};
     texture->opaque_ = true;
     texture->picture_ = std::move(picture);
-    texture->canvas_ = canvas_;
+    texture->canvas_ = canvasNumber_;
     return texture;
 }
 
 void Renderer::drawTexture(const Transform& transform, Texture& texture, const Rect& source,
                            const Rect& target, Color tint, Blend blend) {
     const Rect box = transform.bounds(target);
-    if (tint.a == 0 || source.empty() || box.intersection(clips_.back()).empty()) return;
+    if (tint.a == 0 || source.empty() || box.intersection(rectOf(clips_.back())).empty()) return;
 
     if (!isUpright(transform)) {
         drawFan(transform, &texture, corners(target, source), tint, blend);
@@ -442,8 +459,8 @@ void Renderer::drawFan(const Transform& transform, Texture* texture, std::span<c
     call.picture = texture ? upload(*texture) : nullptr;
     if (vertices.size() < 3 || clips_.back().empty() || (texture && !call.picture)) return;
 
-    std::vector<Vertex> triangles;
-    triangles.reserve(3 * (vertices.size() - 2));
+    std::vector<Vertex>& triangles = fanTriangles_;
+    triangles.clear();
     for (size_t i = 2; i < vertices.size(); ++i) {
         for (const Vertex& vertex : {vertices[0], vertices[i - 1], vertices[i]})
             triangles.push_back({transform.apply(vertex.position), vertex.texel});
@@ -466,7 +483,7 @@ void Renderer::fillRect(const Transform& transform, const Rect& rect, Color colo
     }
     DrawCall call;
     call.kind = DrawCall::Kind::Fill;
-    call.to = snapped(transform.bounds(rect).intersection(clips_.back()));
+    call.to = snapped(transform.bounds(rect).intersection(rectOf(clips_.back())));
     if (call.to.empty()) return;
     call.mix = color.a == 255 ? Mix::Replace : Mix::Over;
     call.color = color;
@@ -482,8 +499,7 @@ void Renderer::drawLine(const Transform& transform, Vec2 from, Vec2 to, float wi
 }
 
 void Renderer::pushClip(const Transform& transform, const Rect& rect) {
-    const PixelBox box = snapped(transform.bounds(rect).intersection(clips_.back()));
-    clips_.emplace_back(box.x, box.y, box.width, box.height);
+    clips_.push_back(snapped(transform.bounds(rect).intersection(rectOf(clips_.back()))));
 }
 
 void Renderer::popClip() {
@@ -491,7 +507,7 @@ void Renderer::popClip() {
 }
 
 TexturePtr Renderer::capture(const std::function<void()>& draw) {
-    const PixelBox output = snapped(clips_.front());
+    const PixelBox output = clips_.front();
     TexturePtr texture = textureOf(canvas_->makePicture(output.width, output.height));
     if (!texture) return nullptr;
 
@@ -501,7 +517,7 @@ TexturePtr Renderer::capture(const std::function<void()>& draw) {
     const bool recording = std::exchange(recording_, false);
     Picture* const target = target_;
     setTarget(texture->picture_.get());
-    fillRect({}, clips_.front(), kBlack);
+    fillRect({}, rectOf(clips_.front()), kBlack);
     draw();
     setTarget(target);
     recording_ = recording;

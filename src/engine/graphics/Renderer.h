@@ -83,7 +83,7 @@ public:
     void drawLine(const Transform& transform, Vec2 from, Vec2 to, float width, Color color);
 
     /// How many calls this frame has written down so far.
-    size_t recordedCalls() const;
+    size_t recordedCalls() const { return frame_->calls.size(); }
     /// Whether the call written down at that place is opaque and covers the whole output, so that nothing
     /// before it shows.
     bool coversOutput(size_t place) const;
@@ -114,7 +114,7 @@ private:
     void prescale(DrawCall& call);
     void dropUnusedScaled();
     /// Writes the call down, or makes it at once outside a frame.
-    void add(DrawCall call, std::span<const Vertex> vertices, Texture* texture);
+    void add(DrawCall& call, std::span<const Vertex> vertices, Texture* texture);
     void setTarget(Picture* picture);
     /// Copies the area of `picture` to the same place of the target.
     void copyArea(Picture& picture, const PixelBox& area);
@@ -130,8 +130,10 @@ private:
     void compare(const RecordedFrame& now, const RecordedFrame* reference);
 
     std::shared_ptr<Canvas> canvas_;
+    // Names this renderer's canvas to the textures that it has drawn: unlike an address, never reused.
+    uint64_t canvasNumber_;
     Vec2 pixelScale_{1, 1};
-    std::vector<Rect> clips_;  // in pixels; the first is the whole output
+    std::vector<PixelBox> clips_;  // the first is the whole output
     std::unique_ptr<RecordedFrame> frame_;
     std::unique_ptr<RecordedFrame> shown_;  // what the picture shows
     std::unique_ptr<RecordedFrame> reference_;
@@ -156,6 +158,7 @@ private:
     std::unordered_set<uint64_t> scaledBefore_;  // asked for in the last frame
     std::unordered_set<uint64_t> scaledNow_;
     int64_t scaledPixels_ = 0;
+    std::vector<Vertex> fanTriangles_;  // of the fan being written down, in the memory of the last one's
     std::vector<uint32_t> trackedPixels_;
     std::vector<uint32_t> fullPixels_;
 };

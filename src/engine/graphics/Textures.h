@@ -57,7 +57,7 @@ private:
     workers::JobId job_ = 0;
     std::shared_ptr<const std::atomic<Decoding>> decoding_;
     std::shared_ptr<Picture> picture_;  // its pixels as the canvas that drew it first keeps them
-    std::weak_ptr<Canvas> canvas_;
+    uint64_t canvas_ = 0;               // the renderer whose canvas that is, by a number never reused
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -21,7 +21,8 @@ Node::~Node() {
     for (const Ref<Node>& child : children_) child->parent_ = nullptr;
 }
 
-Transform Node::toParent() const {
+const Transform& Node::toParent() const {
+    if (toParentKnown_) return toParent_;
     const Vec2 pivot{anchor_.x * size_.width, anchor_.y * size_.height};
     const float facing = rotationY_ + orbit_ == 0 ? 1 : std::cos(radians(rotationY_ + orbit_));
 
@@ -30,7 +31,9 @@ Transform Node::toParent() const {
     const Vec2 origin = position_ + (placedByCorner_ ? pivot : Vec2()) - transform.apply(pivot);
     transform.tx = origin.x;
     transform.ty = origin.y;
-    return transform;
+    toParent_ = transform;
+    toParentKnown_ = true;
+    return toParent_;
 }
 
 Transform Node::toWorld() const {
@@ -136,7 +139,7 @@ void Node::visit(Visit& visit, const Transform& parentTransform) {
     if (!visit.from) {
         const size_t first = renderer.recordedCalls();
         draw(renderer, transform);
-        if (renderer.coversOutput(first)) visit.cover = this;
+        if (renderer.recordedCalls() > first && renderer.coversOutput(first)) visit.cover = this;
     }
     for (; child != children_.end(); ++child) (*child)->visit(visit, transform);
 

@@ -51,9 +51,9 @@ public:
     Vec2 position() const { return position_; }
     float x() const { return position_.x; }
     float y() const { return position_.y; }
-    void setPosition(Vec2 position) { position_ = position; }
-    void setX(float x) { position_.x = x; }
-    void setY(float y) { position_.y = y; }
+    void setPosition(Vec2 position) { position_ = position, moved(); }
+    void setX(float x) { position_.x = x, moved(); }
+    void setY(float y) { position_.y = y, moved(); }
 
     /// Before scaling.
     Size size() const { return size_; }
@@ -61,23 +61,23 @@ public:
     float height() const { return size_.height; }
     /// The node's middle as its children see it.
     Vec2 centre() const { return size_.centre(); }
-    void setSize(Size size) { size_ = size; }
+    void setSize(Size size) { size_ = size, moved(); }
 
     Vec2 anchor() const { return anchor_; }
-    void setAnchor(Vec2 anchor) { anchor_ = anchor; }
+    void setAnchor(Vec2 anchor) { anchor_ = anchor, moved(); }
 
     float scaleX() const { return scale_.x; }
     float scaleY() const { return scale_.y; }
-    void setScale(float scale) { scale_ = {scale, scale}; }
-    void setScale(float x, float y) { scale_ = {x, y}; }
+    void setScale(float scale) { scale_ = {scale, scale}, moved(); }
+    void setScale(float x, float y) { scale_ = {x, y}, moved(); }
 
     /// Clockwise, in degrees.
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { rotation_ = degrees, moved(); }
     /// Turns the node about its vertical axis; 180 mirrors it. The orbit turns the viewer, and the two add
     /// up.
-    void setRotationY(float degrees) { rotationY_ = degrees; }
-    void setOrbit(float degrees) { orbit_ = degrees; }
+    void setRotationY(float degrees) { rotationY_ = degrees, moved(); }
+    void setOrbit(float degrees) { orbit_ = degrees, moved(); }
 
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
@@ -89,7 +89,8 @@ public:
 
     // ---- Coordinates ----
 
-    Transform toParent() const;
+    /// Kept from one frame to the next until the node's place, size, anchor, scale or turn changes.
+    const Transform& toParent() const;
     Transform toWorld() const;
     /// A point of the scene as this node's children see it.
     Vec2 toLocal(Vec2 worldPoint) const { return toWorld().inverse().apply(worldPoint); }
@@ -199,7 +200,7 @@ protected:
     /// The colour with the opacity.
     Color tint() const { return color_; }
     /// The position then names the lower-left corner; the anchor stays the pivot of scaling and turning.
-    void placeByCorner() { placedByCorner_ = true; }
+    void placeByCorner() { placedByCorner_ = true, moved(); }
 
 private:
     friend class Director;
@@ -214,6 +215,8 @@ private:
     struct Timer;
 
     void adopt(Node* child, int z, int tag);
+    /// The transform to the parent is worked out again when next asked for.
+    void moved() { toParentKnown_ = false; }
     void enter();
     void leave();
     void stepActions(float seconds);
@@ -251,6 +254,8 @@ private:
     bool inScene_ = false;
     bool modal_ = false;
     bool wantsBackKey_ = false;
+    mutable bool toParentKnown_ = false;
+    mutable Transform toParent_;
     int tag_ = kNoTag;
     int z_ = 0;
     Node* parent_ = nullptr;

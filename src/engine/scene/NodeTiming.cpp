@@ -2,6 +2,7 @@
 // stopped meanwhile is flagged, because any callback may start or stop any of them.
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/Node.h"
 
@@ -14,6 +15,20 @@ void stopWhere(std::vector<std::shared_ptr<Entry>>& entries, Predicate matches) 
         if (matches(*entry)) entry->stopped = true;
         return entry->stopped;
     });
+}
+
+/// Steps each of `entries` as they are now, each kept alive while it runs. Most nodes have one or two, and
+/// are stepped in every frame: those are copied without taking memory.
+template <class Entry, class Step>
+void stepEach(const std::vector<std::shared_ptr<Entry>>& entries, Step step) {
+    constexpr size_t kCopiedInPlace = 4;
+    if (entries.size() > kCopiedInPlace) {
+        for (const std::shared_ptr<Entry>& entry : std::vector(entries)) step(entry);
+        return;
+    }
+    std::array<std::shared_ptr<Entry>, kCopiedInPlace> copy;
+    const auto end = std::ranges::copy(entries, copy.begin()).out;
+    for (auto entry = copy.begin(); entry != end; ++entry) step(*entry);
 }
 
 }  // namespace
@@ -53,12 +68,12 @@ bool Node::hasActions() const {
 }
 
 void Node::stepActions(float seconds) {
-    for (const auto& running : std::vector(actions_)) {
-        if (running->stopped) continue;
+    stepEach(actions_, [&](const std::shared_ptr<RunningAction>& running) {
+        if (running->stopped) return;
         if (!running->run) running->run = running->action.start(*this);
         ActionStep step{seconds, running->stopped};
         if (running->run(step)) std::erase(actions_, running);
-    }
+    });
 }
 
 void Node::schedule(std::string_view name, float interval, std::function<void(float)> callback) {
@@ -87,16 +102,16 @@ bool Node::isScheduled(std::string_view name) const {
 }
 
 void Node::stepTimers(float seconds) {
-    for (const auto& timer : std::vector(timers_)) {
+    stepEach(timers_, [&](const std::shared_ptr<Timer>& timer) {
         timer->sinceLastCall += seconds;
         timer->untilDue -= seconds;
-        if (timer->stopped || timer->untilDue > kTimeTolerance) continue;
+        if (timer->stopped || timer->untilDue > kTimeTolerance) return;
 
         // Lateness is made up for in the next interval, but missed calls are not.
         timer->untilDue = std::max(0.0, timer->untilDue + timer->interval);
         if (!timer->repeats) std::erase(timers_, timer);
         timer->callback(std::exchange(timer->sinceLastCall, 0));
-    }
+    });
 }
 
 }  // namespace engine

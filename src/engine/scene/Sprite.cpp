@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/graphics/Renderer.h"
 
@@ -140,11 +141,13 @@ void RadialProgress::draw(Renderer& renderer, const Transform& transform) {
         return vertex({ray.x / reach, ray.y / reach});
     };
 
+    // The middle, the top, at most the four corners, and the end: drawn in every frame that a clock runs.
     const float sweep = percentage_ * 3.6f;
-    std::vector fan{vertex({}), onEdge(0)};
-    for (int corner = 45; corner < sweep; corner += 90) fan.push_back(onEdge(corner));
-    fan.push_back(onEdge(sweep));
-    renderer.drawFan(transform, texture(), fan, tint());
+    std::array<Renderer::Vertex, 7> fan{vertex({}), onEdge(0)};
+    size_t count = 2;
+    for (int corner = 45; corner < sweep; corner += 90) fan[count++] = onEdge(static_cast<float>(corner));
+    fan[count++] = onEdge(sweep);
+    renderer.drawFan(transform, texture(), std::span(fan).first(count), tint());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/Damage.h"
@@ -121,6 +122,48 @@ TEST(Damage, ManyScatteredChangesBecomeOneAreaAndAWideOneIsDrawnWhole) {
     EXPECT_TRUE(wholeIsCheaper({{0, 0, -1, -1}}, kOutput));
 }
 
+// Calls are told apart by their hashes alone: a change that left the hash as it was would leave its pixels
+// undrawn. Each change here is the smallest of its kind, one bit or one pixel.
+TEST(Damage, AnythingThatDecidesACallsPixelsChangesItsHash) {
+    DrawCall base;
+    base.kind = DrawCall::Kind::Copy;
+    base.mix = Mix::Over;
+    base.color = {200, 100, 50, 255};
+    base.pictureId = 7;
+    base.from = {0, 0, 30, 20};
+    base.to = {100, 200, 30, 20};
+    base.clip = {0, 0, 960, 640};
+    const auto sealed = [](DrawCall call) {
+        seal(call, {}, false);
+        return call.hash;
+    };
+    const uint64_t hash = sealed(base);
+    const std::pair<const char*, void (*)(DrawCall&)> changes[] = {
+        {"kind", [](DrawCall& call) { call.kind = DrawCall::Kind::Fill; }},
+        {"mix", [](DrawCall& call) { call.mix = Mix::Add; }},
+        {"red", [](DrawCall& call) { call.color.r ^= 1; }},
+        {"green", [](DrawCall& call) { call.color.g ^= 1; }},
+        {"blue", [](DrawCall& call) { call.color.b ^= 1; }},
+        {"alpha", [](DrawCall& call) { call.color.a ^= 1; }},
+        {"picture", [](DrawCall& call) { call.pictureId = 8; }},
+        {"picture far on", [](DrawCall& call) { call.pictureId |= 1ULL << 63; }},
+        {"source", [](DrawCall& call) { call.from.x = 1; }},
+        {"source height", [](DrawCall& call) { call.from.height = 21; }},
+        {"target", [](DrawCall& call) { call.to.y = 201; }},
+        {"target width", [](DrawCall& call) { call.to.width = 31; }},
+        {"target left of the output", [](DrawCall& call) { call.to.x = -100; }},
+        {"mirrored", [](DrawCall& call) { call.mirroredX = true; }},
+        {"upside down", [](DrawCall& call) { call.mirroredY = true; }},
+        {"clip", [](DrawCall& call) { call.clip.height = 639; }},
+    };
+    for (const auto& [what, change] : changes) {
+        DrawCall changed = base;
+        change(changed);
+        EXPECT_NE(sealed(changed), hash) << what;
+    }
+    EXPECT_EQ(sealed(base), hash) << "the same call, the same hash";
+}
+
 TEST(Damage, ATriangleFanIsBoundedByItsCornersWithAPixelForRounding) {
     DrawCall fan;
     fan.kind = DrawCall::Kind::Fan;
@@ -132,6 +175,10 @@ TEST(Damage, ATriangleFanIsBoundedByItsCornersWithAPixelForRounding) {
     const Vertex moved[] = {{{10.5f, 21}, {}}, {{30, 20}, {}}, {{30, 140}, {}}};
     seal(fan, moved, true);
     EXPECT_NE(fan.hash, hash);
+    const Vertex sampledElsewhere[] = {{{10.5f, 21}, {1, 0}}, {{30, 20}, {}}, {{30, 140}, {}}};
+    const uint64_t movedHash = fan.hash;
+    seal(fan, sampledElsewhere, true);
+    EXPECT_NE(fan.hash, movedHash);
 }
 
 }  // namespace

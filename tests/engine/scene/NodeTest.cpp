@@ -34,6 +34,51 @@ TEST_F(Nodes, ArePlacedFromTheParentsCornerAndTurnClockwise) {
     EXPECT_EQ(layer->worldBox(), Rect(250, 160, 480, 320));
 }
 
+// The transform to the parent is kept between frames: each change to what places a node, made after it was
+// worked out and drawn, must move the node in the next frame.
+TEST_F(Nodes, EveryChangeToWhatPlacesANodeMovesItInTheNextFrame) {
+    struct Change {
+        const char* what;
+        void (*apply)(Node&);
+        Vec2 lowerLeft;  // of the 20 x 10 node, once changed, at (100, 100) with its centre as anchor
+    };
+    const Change changes[] = {
+        {"position",
+         [](Node& node) {
+             node.setPosition({200, 300});
+         },
+         {190, 295}},
+        {"x", [](Node& node) { node.setX(150); }, {140, 95}},
+        {"y", [](Node& node) { node.setY(150); }, {90, 145}},
+        {"size",
+         [](Node& node) {
+             node.setSize({40, 30});
+         },
+         {80, 85}},
+        {"anchor",
+         [](Node& node) {
+             node.setAnchor({0, 0});
+         },
+         {100, 100}},
+        {"scale", [](Node& node) { node.setScale(2); }, {80, 90}},
+        {"scale apart", [](Node& node) { node.setScale(1, 3); }, {90, 85}},
+        {"rotation", [](Node& node) { node.setRotation(180); }, {110, 105}},
+        {"rotation about y", [](Node& node) { node.setRotationY(180); }, {110, 95}},
+        {"orbit", [](Node& node) { node.setOrbit(180); }, {110, 95}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Sprite* const node = addAt(layer, Sprite::create(), {100, 100});
+        node->setSize({20, 10});
+        Node* const corner = addAt(node, Node::create(), {});
+        EXPECT_EQ(corner->toWorld().apply({}), Vec2(90, 95));
+        render();
+        change.apply(*node);
+        EXPECT_NEAR((corner->toWorld().apply({}) - change.lowerLeft).length(), 0, 0.01);
+        node->removeFromParent();
+    }
+}
+
 TEST_F(Nodes, DrawByZThenByOrderAndKeepTheirOpacityToThemselves) {
     addBlock(layer, kRed, {0, 0, 30, 10}, 2, 5);
     Node* const lowest = addBlock(layer, kBlue, {0, 0, 50, 10}, 1, 5);
