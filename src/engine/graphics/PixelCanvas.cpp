@@ -126,13 +126,51 @@ std::optional<pixman_f_transform> textureMap(const Vertex* corners) {
     return map;
 }
 
-bool sameMap(const pixman_f_transform& one, const pixman_f_transform& other) {
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (std::abs(one.m[row][column] - other.m[row][column]) > 1e-4) return false;
+/// Whether two maps send every pixel of the box to the same place in the picture, but for less than the
+/// bilinear filter can tell apart (its weights are in 128ths of a pixel). Maps of one picture laid over
+/// neighbouring triangles differ by the rounding of their corners, which their offsets magnify far from the
+/// origin; across the box itself that is a tiny fraction of a pixel.
+bool sameMap(const pixman_f_transform& one, const pixman_f_transform& other, const PixelBox& box) {
+    constexpr double kUnseen = 1.0 / 512;
+    for (const int x : {box.x, box.right()}) {
+        for (const int y : {box.y, box.bottom()}) {
+            for (int row = 0; row < 2; ++row) {
+                const double apart = (one.m[row][0] - other.m[row][0]) * x +
+                                     (one.m[row][1] - other.m[row][1]) * y + one.m[row][2] - other.m[row][2];
+                if (std::abs(apart) > kUnseen) return false;
+            }
         }
     }
     return true;
+}
+
+/// The part of the picture that the two triangles of a fan cover, when together they are the whole of an
+/// upright rectangle of its pixels, as a picture drawn turned is; nothing otherwise.
+std::optional<PixelBox> rectangleOfTexels(std::span<const Vertex> corners, const Picture& picture) {
+    if (corners.size() != 6) return std::nullopt;
+    const auto same = [](const Vertex& one, const Vertex& other) {
+        return one.position == other.position && one.texel == other.texel;
+    };
+    // Two triangles about one diagonal: the first, second and third corners, then the first, third and a
+    // fourth.
+    if (!same(corners[3], corners[0]) || !same(corners[4], corners[2])) return std::nullopt;
+    const Vec2 first = corners[0].texel;
+    const Vec2 second = corners[1].texel;
+    const Vec2 third = corners[2].texel;
+    const Vec2 fourth = corners[5].texel;
+    const bool acrossFirst = second == Vec2(third.x, first.y) && fourth == Vec2(first.x, third.y);
+    const bool downFirst = second == Vec2(first.x, third.y) && fourth == Vec2(third.x, first.y);
+    if (!acrossFirst && !downFirst) return std::nullopt;
+    const auto whole = [](float value) { return std::nearbyint(value) == value; };
+    if (!whole(first.x) || !whole(first.y) || !whole(third.x) || !whole(third.y)) return std::nullopt;
+    const int left = static_cast<int>(std::min(first.x, third.x));
+    const int top = static_cast<int>(std::min(first.y, third.y));
+    const PixelBox part{left, top, static_cast<int>(std::max(first.x, third.x)) - left,
+                        static_cast<int>(std::max(first.y, third.y)) - top};
+    if (part.empty() || part.x < 0 || part.y < 0 || part.right() > picture.width ||
+        part.bottom() > picture.height)
+        return std::nullopt;
+    return part;
 }
 
 pixman_point_fixed_t fixedPoint(Vec2 point) {
@@ -342,7 +380,7 @@ private:
     }
 
     // The triangles are laid into a mask of their coverage, smoothed at their edges, through which the
-    // picture, mapped onto them, or the plain colour is laid.
+    // picture, mapped onto them, or the plain colour is laid; a turned picture needs no mask.
     void drawFan(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& box,
                  pixman_image_t* target) {
         const size_t triangles = corners.size() / 3;
@@ -350,16 +388,52 @@ private:
         if (!call.picture) return drawTriangles(call, corners, box, target, nullptr);
         // Triangles that share one map from the output to the picture are laid at once, so that their
         // common edges leave no seam.
+        const PixelBox fan = boundsOf(corners);
         size_t first = 0;
         std::optional<pixman_f_transform> map = textureMap(&corners[0]);
         for (size_t next = 1; next <= triangles; ++next) {
             const std::optional<pixman_f_transform> nextMap =
                 next < triangles ? textureMap(&corners[3 * next]) : std::nullopt;
-            if (next < triangles && map && nextMap && sameMap(*map, *nextMap)) continue;
-            if (map) drawTriangles(call, corners.subspan(3 * first, 3 * (next - first)), box, target, &*map);
+            if (next < triangles && map && nextMap && sameMap(*map, *nextMap, fan)) continue;
+            if (map) {
+                const auto group = corners.subspan(3 * first, 3 * (next - first));
+                if (const std::optional<PixelBox> part = rectangleOfTexels(group, *call.picture)) {
+                    drawTurned(call, *part, boundsOf(group), box, target, *map);
+                } else {
+                    drawTriangles(call, group, box, target, &*map);
+                }
+            }
             first = next;
             map = nextMap;
         }
+    }
+
+    /// A part of the picture laid through the map straight onto the target: outside the part nothing is
+    /// sampled, and the filter smooths its edges as a mask would.
+    void drawTurned(const DrawCall& call, const PixelBox& part, const PixelBox& bounds, const PixelBox& area,
+                    pixman_image_t* target, const pixman_f_transform& map) {
+        const PixelBox box = overlap(area, bounds);
+        if (box.empty()) return;
+        PixelPicture& picture = pixelsOf(call.picture);
+        const Color tint = call.color;
+        const ImageRef view = viewOf(coloured(tint) ? tinted(picture, tint) : picture.image.get(), part);
+        if (!view) return;
+        pixman_f_transform toPart = map;
+        for (int column = 0; column < 3; ++column) {
+            toPart.m[0][column] -= part.x * map.m[2][column];
+            toPart.m[1][column] -= part.y * map.m[2][column];
+        }
+        pixman_transform_t transform;
+        pixman_transform_from_pixman_f_transform(&transform, &toPart);
+        pixman_image_set_transform(view.get(), &transform);
+        pixman_image_set_filter(view.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        // Beyond the part, clear, even where the picture has no alpha of its own.
+        pixman_image_set_repeat(view.get(), PIXMAN_REPEAT_NONE);
+        const ImageRef faded = tint.a < 255 ? solid(kBlack.withAlpha(tint.a)) : nullptr;
+        // Even an opaque picture is laid over what is beside its edges.
+        const pixman_op_t op = call.mix == Mix::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
+        pixman_image_composite32(op, view.get(), faded.get(), target, box.x, box.y, 0, 0, box.x, box.y,
+                                 box.width, box.height);
     }
 
     /// Adds the triangles' coverage into the mask over the box. Each triangle's coverage is added on its own,

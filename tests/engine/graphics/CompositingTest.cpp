@@ -153,6 +153,77 @@ TEST_F(Compositing, APictureTurnedAQuarterOnWholePixelsShowsEachOfItsPixelsWhole
     }
 }
 
+// A turned picture is laid straight through its map, without the mask of coverage that other fans are laid
+// through: it must look as the same picture laid as a fan of four triangles around its centre, which takes
+// that mask, inside and outside alike, for pictures with and without alpha, tinted, faded and added as light.
+// Only its edges may differ, where the filter smooths them in place of the mask.
+TEST_F(Compositing, ATurnedPictureLooksAsTheSamePictureLaidThroughAMask) {
+    struct Way {
+        std::string what;
+        Color tint;
+        Blend blend;
+    };
+    const Way ways[] = {{"plain", kWhite, Blend::Normal},
+                        {"faded to a half", kWhite.withAlpha(128), Blend::Normal},
+                        {"tinted", {128, 255, 255}, Blend::Normal},
+                        {"tinted and faded", {255, 128, 0, 100}, Blend::Normal},
+                        {"added as light", kWhite, Blend::Additive}};
+    const Color grey{100, 100, 100};
+    const Transform place = Transform::translation({300.3f, 300.6f}) * Transform::rotation(30);
+    const Rect target{{-20, -10}, {40, 20}};
+    Renderer& renderer = director().renderer();
+    const auto drawn = [&](Texture& picture, const Way& way, bool asFan) {
+        renderer.redrawAll();
+        const Transform screen = renderer.beginFrame({960, 640});
+        renderer.fillRect(screen, {0, 0, 960, 640}, grey);
+        if (asFan) {
+            // Its corners as a turned picture has them: the bottom left shows the picture's bottom left.
+            const std::vector<Renderer::Vertex> fan{{{0, 0}, {10, 5}},     {{-20, -10}, {0, 10}},
+                                                    {{20, -10}, {20, 10}}, {{20, 10}, {20, 0}},
+                                                    {{-20, 10}, {0, 0}},   {{-20, -10}, {0, 10}}};
+            renderer.drawFan(screen * place, &picture, fan, way.tint, way.blend);
+        } else {
+            renderer.drawTexture(screen * place, picture, picture.whole(), target, way.tint, way.blend);
+        }
+        renderer.endFrame();
+        return renderer.readPixels();
+    };
+    const Transform toPicture = place.inverse();
+    for (const uint32_t alpha : {0xFFU, 0x80U}) {
+        for (const Way& way : ways) {
+            Texture picture(halves(alpha));
+            const Image turned = drawn(picture, way, false);
+            const Image masked = drawn(picture, way, true);
+            int edge = 0;
+            for (int y = 250; y < 350; ++y) {
+                for (int x = 250; x < 350; ++x) {
+                    const Vec2 at = toPicture.apply({x + 0.5f, 639.5f - y});
+                    // How far inside the picture the pixel's centre lies, in pixels; outside, negative.
+                    const float inside = std::min(20 - std::abs(at.x), 10 - std::abs(at.y));
+                    const Color shown = turned.at(x, y);
+                    if (inside <= -1.5f) {
+                        ASSERT_EQ(shown, grey) << way.what << " " << alpha << " at " << x << "," << y;
+                    } else if (inside >= 1.5f) {
+                        ASSERT_TRUE(near(shown, masked.at(x, y)))
+                            << way.what << " " << alpha << " at " << x << "," << y;
+                    } else {
+                        ++edge;
+                    }
+                }
+            }
+            EXPECT_GT(edge, 0);
+        }
+    }
+    // And the colours themselves, seen at the middle of each half.
+    Texture picture(halves());
+    const Image shown = drawn(picture, ways[0], false);
+    for (const auto& [u, colour] :
+         {std::pair{-10.0f, Color{255, 0, 0}}, std::pair{10.0f, Color{0, 0, 255}}}) {
+        const Vec2 at = place.apply({u, 0});
+        EXPECT_TRUE(near(shown.at(static_cast<int>(at.x), 639 - static_cast<int>(at.y)), colour)) << u;
+    }
+}
+
 // A text's pixels are white at some alpha, and a tint colours them as a mask would.
 TEST_F(Compositing, AWhitePictureTakesTheColourOfItsTint) {
     Image white(10, 10, 0x80FFFFFF);
