@@ -236,6 +236,39 @@ TEST_F(Compositing, AWhitePictureTakesTheColourOfItsTint) {
     EXPECT_TRUE(near(renderer.readPixels().at(105, 639 - 105), {128, 100, 0}));
 }
 
+// A ring's triangles all lay one picture, but the map of each, found from its own corners, carries their
+// rounding, which grows with the distance from the origin. Laid apart, two groups would each smooth their
+// common edge, and the backdrop would show through a seam along it.
+TEST_F(Compositing, ARingFarFromTheOriginShowsNoSeamBetweenItsTriangles) {
+    Texture picture(Image(64, 64, 0xFFFF0000));
+    Renderer& renderer = director().renderer();
+    // As a ring node lays them: `towards` runs from -1 to 1 across the node, scaled about its centre.
+    const auto vertex = [](Vec2 towards) {
+        const Vec2 share{(1 + towards.x) / 2, (1 + towards.y) / 2};
+        return Renderer::Vertex{{share.x * 64, share.y * 64}, {share.x * 64, (1 - share.y) * 64}};
+    };
+    for (const Vec2 centre : {Vec2{880.37f, 580.71f}, Vec2{701.9f, 123.45f}, Vec2{64.2f, 600.3f}}) {
+        std::vector<Renderer::Vertex> fan{vertex({0, 0}), vertex({0, 1})};
+        for (const Vec2 corner : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) fan.push_back(vertex(corner));
+        fan.push_back(vertex({-1, 0.3f}));
+        const Transform screen = renderer.beginFrame({960, 640});
+        const Transform place = Transform::translation(centre) * Transform::scaling(0.87f, 0.87f) *
+                                Transform::translation({-32, -32});
+        renderer.fillRect(screen, {0, 0, 960, 640}, kBlack);
+        renderer.drawFan(screen * place, &picture, fan, kWhite);
+        renderer.endFrame();
+        const Image shown = renderer.readPixels();
+        // Along the three diagonals, where one triangle meets the next.
+        for (const Vec2 corner : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+            for (float along = 3; along < 24; along += 0.5f) {
+                const int x = static_cast<int>(std::floor(centre.x + along * corner.x));
+                const int y = 639 - static_cast<int>(std::floor(centre.y + along * corner.y));
+                ASSERT_TRUE(near(shown.at(x, y), {255, 0, 0})) << centre.x << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 // A wipe sweeps on in its last triangle while the others stay; at each step it must look as the same
 // triangles laid in the other order, whose first one changes at every step.
 TEST_F(Compositing, ASweepingWipeLooksAsItsTrianglesLaidAfresh) {
