@@ -177,6 +177,47 @@ pixman_point_fixed_t fixedPoint(Vec2 point) {
     return {pixman_double_to_fixed(point.x), pixman_double_to_fixed(point.y)};
 }
 
+bool same(const pixman_point_fixed_t& one, const pixman_point_fixed_t& other) {
+    return one.x == other.x && one.y == other.y;
+}
+
+bool same(const pixman_triangle_t& one, const pixman_triangle_t& other) {
+    return same(one.p1, other.p1) && same(one.p2, other.p2) && same(one.p3, other.p3);
+}
+
+/// Whether `later` is `earlier` swept on: the same first two corners, and the third moved on further along
+/// the line from the second through the third, so that `earlier` lies wholly inside `later`. Exact, in the
+/// rasteriser's own fixed point, so that the two parts cover every sample of the whole once.
+bool sweptOn(const pixman_triangle_t& earlier, const pixman_triangle_t& later) {
+    if (!same(earlier.p1, later.p1) || !same(earlier.p2, later.p2)) return false;
+    const int64_t reachedX = int64_t{earlier.p3.x} - later.p2.x;
+    const int64_t reachedY = int64_t{earlier.p3.y} - later.p2.y;
+    const int64_t onX = int64_t{later.p3.x} - earlier.p3.x;
+    const int64_t onY = int64_t{later.p3.y} - earlier.p3.y;
+    return reachedX * onY == reachedY * onX && reachedX * onX + reachedY * onY > 0;
+}
+
+/// The triangles whose coverage, added to that of `before`, gives the coverage of `now`: none when they are
+/// the same, the sliver that the last one swept over when it swept on, and that of a new last one when it
+/// swept round a corner. Nothing when `now` is not `before` swept on.
+std::optional<std::vector<pixman_triangle_t>> sweptOver(std::span<const pixman_triangle_t> before,
+                                                        std::span<const pixman_triangle_t> now) {
+    if (before.empty() || now.size() < before.size() || now.size() > before.size() + 1) return std::nullopt;
+    const size_t steady = before.size() - 1;
+    if (!std::equal(before.begin(), before.begin() + static_cast<ptrdiff_t>(steady), now.begin(),
+                    [](const auto& one, const auto& other) { return same(one, other); }))
+        return std::nullopt;
+    const pixman_triangle_t& earlier = before.back();
+    const pixman_triangle_t& later = now[steady];
+    std::vector<pixman_triangle_t> swept;
+    if (!same(earlier, later)) {
+        if (!sweptOn(earlier, later)) return std::nullopt;
+        swept.push_back({earlier.p1, earlier.p3, later.p3});
+    }
+    if (now.size() > before.size()) swept.push_back(now.back());
+    return swept;
+}
+
 std::optional<pixman_format_code_t> formatOf(const SDL_Surface& surface) {
     switch (surface.format->format) {
         case SDL_PIXELFORMAT_XRGB8888: return PIXMAN_x8r8g8b8;
@@ -436,38 +477,59 @@ private:
                                  box.width, box.height);
     }
 
-    /// Adds the triangles' coverage into the mask over the box. Each triangle's coverage is added on its own,
-    /// so the mask of all but the last, which stays while a wipe sweeps on in its last triangle, is kept and
-    /// copied in place of laying those triangles again.
-    void addCoverage(pixman_image_t* coverage, const PixelBox& box) {
+    /// The coverage of the triangles over the box, as a mask. That of the last few fans is kept: a fan that
+    /// stayed costs nothing, and one that sweeps on in its last triangle, as a wipe does by a fraction of a
+    /// pixel in each frame, costs only the sliver that it swept over since.
+    pixman_image_t* coverageOf(const PixelBox& box) {
         const auto offsetX = static_cast<int16_t>(-box.x);
         const auto offsetY = static_cast<int16_t>(-box.y);
-        const size_t kept = triangles_.size() - 1;
-        const size_t bytes = static_cast<size_t>(pixman_image_get_stride(coverage)) * box.height;
-        if (kept == 0 || bytes > kMostKeptCoverage) {
-            pixman_add_triangles(coverage, offsetX, offsetY, static_cast<int>(triangles_.size()),
-                                 triangles_.data());
-            return;
-        }
-        const auto same = [](const pixman_triangle_t& one, const pixman_triangle_t& other) {
-            return one.p1.x == other.p1.x && one.p1.y == other.p1.y && one.p2.x == other.p2.x &&
-                   one.p2.y == other.p2.y && one.p3.x == other.p3.x && one.p3.y == other.p3.y;
+        const auto lay = [&](pixman_image_t* mask, std::span<const pixman_triangle_t> triangles) {
+            if (!triangles.empty())
+                pixman_add_triangles(mask, offsetX, offsetY, static_cast<int>(triangles.size()),
+                                     triangles.data());
         };
-        auto* const bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(coverage));
-        const auto found = std::ranges::find_if(keptCoverage_, [&](const KeptCoverage& entry) {
-            return entry.box == box && entry.triangles.size() == kept &&
-                   std::equal(entry.triangles.begin(), entry.triangles.end(), triangles_.begin(), same);
-        });
-        if (found != keptCoverage_.end()) {
-            std::ranges::copy(found->bits, bits);
-        } else {
-            pixman_add_triangles(coverage, offsetX, offsetY, static_cast<int>(kept), triangles_.data());
-            KeptCoverage& replaced = keptCoverage_[nextKept_++ % keptCoverage_.size()];
-            replaced.box = box;
-            replaced.triangles.assign(triangles_.begin(), triangles_.begin() + static_cast<ptrdiff_t>(kept));
-            replaced.bits.assign(bits, bits + bytes);
+        // Rows of whole words, as pixman wants them.
+        const int stride = (box.width + 3) / 4 * 4;
+        const size_t words = static_cast<size_t>(stride / 4) * static_cast<size_t>(box.height);
+        if (words * 4 > kMostKeptCoverage) {
+            scratch_.assign(words, 0);
+            scratchMask_.reset(
+                pixman_image_create_bits(PIXMAN_a8, box.width, box.height, scratch_.data(), stride));
+            if (scratchMask_) lay(scratchMask_.get(), triangles_);
+            return scratchMask_.get();
         }
-        pixman_add_triangles(coverage, offsetX, offsetY, 1, &triangles_.back());
+        for (KeptCoverage& kept : keptCoverage_) {
+            if (!kept.mask || kept.box != box) continue;
+            if (const std::optional<std::vector<pixman_triangle_t>> swept =
+                    sweptOver(kept.triangles, triangles_)) {
+                lay(kept.mask.get(), *swept);
+                kept.triangles = triangles_;
+                kept.lastUsed = ++uses_;
+                return kept.mask.get();
+            }
+        }
+        // In place of the one unused for longest.
+        KeptCoverage& kept = *std::ranges::min_element(keptCoverage_, {}, &KeptCoverage::lastUsed);
+        kept.lastUsed = ++uses_;
+        kept.box = box;
+        kept.triangles = triangles_;
+        kept.bits.assign(words, 0);
+        kept.mask.reset(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, kept.bits.data(), stride));
+        if (kept.mask) lay(kept.mask.get(), triangles_);
+        return kept.mask.get();
+    }
+
+    /// A copy of the mask, to be faded without touching the coverage kept in it.
+    pixman_image_t* copyOf(pixman_image_t* mask) {
+        const int width = pixman_image_get_width(mask);
+        const int height = pixman_image_get_height(mask);
+        const int stride = pixman_image_get_stride(mask);
+        const auto* const bits = pixman_image_get_data(mask);
+        if (bits != scratch_.data()) {
+            scratch_.assign(bits, bits + static_cast<size_t>(stride / 4) * static_cast<size_t>(height));
+            scratchMask_.reset(pixman_image_create_bits(PIXMAN_a8, width, height, scratch_.data(), stride));
+        }
+        return scratchMask_.get();
     }
 
     void drawTriangles(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& area,
@@ -476,14 +538,13 @@ private:
         // so a fan laid in parts costs each part its own size, not the whole fan's.
         const PixelBox box = overlap(area, boundsOf(corners));
         if (box.empty()) return;
-        const ImageRef coverage(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, nullptr, 0));
-        if (!coverage) return;
         triangles_.clear();
         for (size_t i = 0; i + 2 < corners.size(); i += 3) {
             triangles_.push_back({fixedPoint(corners[i].position), fixedPoint(corners[i + 1].position),
                                   fixedPoint(corners[i + 2].position)});
         }
-        addCoverage(coverage.get(), box);
+        pixman_image_t* coverage = coverageOf(box);
+        if (!coverage) return;
         const Color tint = call.color;
         ImageRef source;
         if (map) {
@@ -492,8 +553,10 @@ private:
                             {0, 0, picture.width, picture.height});
             sampleSmoothly(source.get(), *map);
             if (tint.a < 255) {
+                coverage = copyOf(coverage);
+                if (!coverage) return;
                 const ImageRef faded = solid(kBlack.withAlpha(tint.a));
-                pixman_image_composite32(PIXMAN_OP_IN, faded.get(), nullptr, coverage.get(), 0, 0, 0, 0, 0, 0,
+                pixman_image_composite32(PIXMAN_OP_IN, faded.get(), nullptr, coverage, 0, 0, 0, 0, 0, 0,
                                          box.width, box.height);
             }
         } else {
@@ -501,7 +564,7 @@ private:
         }
         // Even an opaque picture is laid over what is beside its edges.
         const pixman_op_t op = call.mix == Mix::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
-        pixman_image_composite32(op, source.get(), coverage.get(), target, box.x, box.y, 0, 0, box.x, box.y,
+        pixman_image_composite32(op, source.get(), coverage, target, box.x, box.y, 0, 0, box.x, box.y,
                                  box.width, box.height);
     }
 
@@ -514,15 +577,19 @@ private:
     pixman_image_t* target_ = nullptr;  // null: the output
     std::vector<SDL_Rect> presented_;
     std::vector<pixman_triangle_t> triangles_;
-    // The coverage of all but the last of the triangles of the last few fans laid with more than one.
+    // The coverage of the last few fans, each over the box where it was laid.
     struct KeptCoverage {
         PixelBox box;
         std::vector<pixman_triangle_t> triangles;
-        std::vector<uint8_t> bits;
+        std::vector<uint32_t> bits;
+        ImageRef mask;  // over the bits
+        uint64_t lastUsed = 0;
     };
     std::array<KeptCoverage, 4> keptCoverage_;
-    size_t nextKept_ = 0;
-    // Larger masks are laid anew: their triangles rarely stay.
+    uint64_t uses_ = 0;
+    // A mask that is not kept: too large, or faded.
+    std::vector<uint32_t> scratch_;
+    ImageRef scratchMask_;
     static constexpr size_t kMostKeptCoverage = 256 * 256;
 };
 

@@ -269,8 +269,9 @@ TEST_F(Compositing, ARingFarFromTheOriginShowsNoSeamBetweenItsTriangles) {
     }
 }
 
-// A wipe sweeps on in its last triangle while the others stay; at each step it must look as the same
-// triangles laid in the other order, whose first one changes at every step.
+// A wipe sweeps on in its last triangle while the others stay, and only what it swept over since the last
+// frame is laid anew; at each step it must look as the same triangles laid in the other order, whose first
+// one changes at every step, so that they are laid afresh.
 TEST_F(Compositing, ASweepingWipeLooksAsItsTrianglesLaidAfresh) {
     Renderer& renderer = director().renderer();
     const Vec2 centre{400.3f, 300.6f};
@@ -294,6 +295,11 @@ TEST_F(Compositing, ASweepingWipeLooksAsItsTrianglesLaidAfresh) {
     for (float sweep = 230; sweep < 350; sweep += 3.7f) {
         const std::vector<uint32_t> swept = wipe(sweep, false);
         EXPECT_EQ(swept, wipe(sweep, true)) << "at " << sweep << " degrees";
+    }
+    // By a fraction of a pixel in each frame, as a turn is timed, and round two corners.
+    for (float sweep = 30; sweep < 150; sweep += 0.73f) {
+        const std::vector<uint32_t> swept = wipe(sweep, false);
+        ASSERT_EQ(swept, wipe(sweep, true)) << "at " << sweep << " degrees";
     }
 }
 
