@@ -218,6 +218,20 @@ std::optional<std::vector<pixman_triangle_t>> sweptOver(std::span<const pixman_t
     return swept;
 }
 
+/// The sliver whose coverage, cut out of that of `before`, leaves that of `now`, when `now` is `before` swept
+/// back in its last triangle.
+std::optional<pixman_triangle_t> sweptBack(std::span<const pixman_triangle_t> before,
+                                           std::span<const pixman_triangle_t> now) {
+    if (before.empty() || now.size() != before.size()) return std::nullopt;
+    if (!std::equal(before.begin(), before.end() - 1, now.begin(),
+                    [](const auto& one, const auto& other) { return same(one, other); }))
+        return std::nullopt;
+    const pixman_triangle_t& earlier = before.back();
+    const pixman_triangle_t& later = now.back();
+    if (!sweptOn(later, earlier)) return std::nullopt;
+    return pixman_triangle_t{later.p1, later.p3, earlier.p3};
+}
+
 std::optional<pixman_format_code_t> formatOf(const SDL_Surface& surface) {
     switch (surface.format->format) {
         case SDL_PIXELFORMAT_XRGB8888: return PIXMAN_x8r8g8b8;
@@ -478,8 +492,8 @@ private:
     }
 
     /// The coverage of the triangles over the box, as a mask. That of the last few fans is kept: a fan that
-    /// stayed costs nothing, and one that sweeps on in its last triangle, as a wipe does by a fraction of a
-    /// pixel in each frame, costs only the sliver that it swept over since.
+    /// stayed costs nothing, and one that sweeps on or back in its last triangle, as a wipe does by a
+    /// fraction of a pixel in each frame, costs only the sliver that it swept over since.
     pixman_image_t* coverageOf(const PixelBox& box) {
         const auto offsetX = static_cast<int16_t>(-box.x);
         const auto offsetY = static_cast<int16_t>(-box.y);
@@ -498,25 +512,51 @@ private:
             if (scratchMask_) lay(scratchMask_.get(), triangles_);
             return scratchMask_.get();
         }
+        const auto maskOver = [&](std::vector<uint32_t>& bits) {
+            return ImageRef(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, bits.data(), stride));
+        };
         for (KeptCoverage& kept : keptCoverage_) {
-            if (!kept.mask || kept.box != box) continue;
-            if (const std::optional<std::vector<pixman_triangle_t>> swept =
-                    sweptOver(kept.triangles, triangles_)) {
-                lay(kept.mask.get(), *swept);
-                kept.triangles = triangles_;
-                kept.lastUsed = ++uses_;
-                return kept.mask.get();
+            if (!kept.laidMask || kept.box != box) continue;
+            const std::optional<std::vector<pixman_triangle_t>> on = sweptOver(kept.triangles, triangles_);
+            const std::optional<pixman_triangle_t> back = sweptBack(kept.triangles, triangles_);
+            // What was cut out cannot be laid again.
+            const bool sweptOn = on && (on->empty() || !kept.cutMask);
+            if (!sweptOn && !back) continue;
+            if (!kept.cutMask && back) {
+                kept.cut.assign(words, 0);
+                kept.shown.resize(words);
+                kept.cutMask = maskOver(kept.cut);
+                kept.shownMask = maskOver(kept.shown);
+                if (!kept.cutMask || !kept.shownMask) {
+                    kept = {};
+                    break;
+                }
             }
+            kept.lastUsed = ++uses_;
+            kept.triangles = triangles_;
+            if (sweptOn) {
+                lay(kept.laidMask.get(), *on);
+                return kept.cutMask ? kept.shownMask.get() : kept.laidMask.get();
+            }
+            lay(kept.cutMask.get(), std::span(&*back, 1));
+            // Each sample was laid once and cut at most once, so the difference is exact.
+            const auto* const laid = reinterpret_cast<const uint8_t*>(kept.laid.data());
+            const auto* const cut = reinterpret_cast<const uint8_t*>(kept.cut.data());
+            auto* const shown = reinterpret_cast<uint8_t*>(kept.shown.data());
+            for (size_t i = 0; i < words * 4; ++i)
+                shown[i] = static_cast<uint8_t>(laid[i] > cut[i] ? laid[i] - cut[i] : 0);
+            return kept.shownMask.get();
         }
         // In place of the one unused for longest.
         KeptCoverage& kept = *std::ranges::min_element(keptCoverage_, {}, &KeptCoverage::lastUsed);
+        kept = {};
         kept.lastUsed = ++uses_;
         kept.box = box;
         kept.triangles = triangles_;
-        kept.bits.assign(words, 0);
-        kept.mask.reset(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, kept.bits.data(), stride));
-        if (kept.mask) lay(kept.mask.get(), triangles_);
-        return kept.mask.get();
+        kept.laid.assign(words, 0);
+        kept.laidMask = maskOver(kept.laid);
+        if (kept.laidMask) lay(kept.laidMask.get(), triangles_);
+        return kept.laidMask.get();
     }
 
     /// A copy of the mask, to be faded without touching the coverage kept in it.
@@ -577,12 +617,13 @@ private:
     pixman_image_t* target_ = nullptr;  // null: the output
     std::vector<SDL_Rect> presented_;
     std::vector<pixman_triangle_t> triangles_;
-    // The coverage of the last few fans, each over the box where it was laid.
+    // The coverage of the last few fans, each over the box where it was laid: what was laid, what was cut out
+    // of it since as a wipe swept back, and the difference, which the fan shows.
     struct KeptCoverage {
         PixelBox box;
-        std::vector<pixman_triangle_t> triangles;
-        std::vector<uint32_t> bits;
-        ImageRef mask;  // over the bits
+        std::vector<pixman_triangle_t> triangles;  // those that it shows
+        std::vector<uint32_t> laid, cut, shown;
+        ImageRef laidMask, cutMask, shownMask;  // over each of them; no cut until it swept back
         uint64_t lastUsed = 0;
     };
     std::array<KeptCoverage, 4> keptCoverage_;

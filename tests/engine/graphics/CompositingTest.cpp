@@ -296,10 +296,12 @@ TEST_F(Compositing, ASweepingWipeLooksAsItsTrianglesLaidAfresh) {
         const std::vector<uint32_t> swept = wipe(sweep, false);
         EXPECT_EQ(swept, wipe(sweep, true)) << "at " << sweep << " degrees";
     }
-    // By a fraction of a pixel in each frame, as a turn is timed, and round two corners.
-    for (float sweep = 30; sweep < 150; sweep += 0.73f) {
-        const std::vector<uint32_t> swept = wipe(sweep, false);
-        ASSERT_EQ(swept, wipe(sweep, true)) << "at " << sweep << " degrees";
+    // By a fraction of a pixel in each frame, as a turn is timed, on and back, round two corners.
+    for (const float step : {0.73f, -0.61f}) {
+        for (float sweep = step > 0 ? 30 : 150; sweep > 29 && sweep < 151; sweep += step) {
+            const std::vector<uint32_t> swept = wipe(sweep, false);
+            ASSERT_EQ(swept, wipe(sweep, true)) << "at " << sweep << " degrees";
+        }
     }
 }
 
