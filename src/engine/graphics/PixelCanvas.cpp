@@ -173,8 +173,14 @@ std::optional<PixelBox> rectangleOfTexels(std::span<const Vertex> corners, const
     return part;
 }
 
+/// A corner of a triangle for the rasteriser, on a grid of 256ths of a pixel: far finer than its samples,
+/// 15 rows and 17 columns of them to a pixel, yet coarse enough that corners on one edge, which rounding
+/// leaves a few 65536ths apart, come to lie on one line, as a sweeping wipe needs them to.
 pixman_point_fixed_t fixedPoint(Vec2 point) {
-    return {pixman_double_to_fixed(point.x), pixman_double_to_fixed(point.y)};
+    const auto onGrid = [](float value) {
+        return static_cast<pixman_fixed_t>(std::lround(static_cast<double>(value) * 256) * 256);
+    };
+    return {onGrid(point.x), onGrid(point.y)};
 }
 
 bool same(const pixman_point_fixed_t& one, const pixman_point_fixed_t& other) {
@@ -491,16 +497,23 @@ private:
                                  box.width, box.height);
     }
 
-    /// The coverage of the triangles over the box, as a mask. That of the last few fans is kept: a fan that
-    /// stayed costs nothing, and one that sweeps on or back in its last triangle, as a wipe does by a
-    /// fraction of a pixel in each frame, costs only the sliver that it swept over since.
-    pixman_image_t* coverageOf(const PixelBox& box) {
-        const auto offsetX = static_cast<int16_t>(-box.x);
-        const auto offsetY = static_cast<int16_t>(-box.y);
-        const auto lay = [&](pixman_image_t* mask, std::span<const pixman_triangle_t> triangles) {
+    /// A mask, and the box of the output that it lies over.
+    struct Coverage {
+        pixman_image_t* mask = nullptr;
+        PixelBox box;
+    };
+
+    /// The coverage of the triangles over the box, or over a larger one. That of the last few fans is kept,
+    /// each over the box where it was first laid, which holds any part of it: a fan that stayed costs
+    /// nothing, and one that sweeps on or back in its last triangle, as a wipe does by a fraction of a pixel
+    /// in each frame, costs only the sliver that it swept over since. A pixel's coverage is the same over
+    /// any box.
+    Coverage coverageOf(const PixelBox& box) {
+        const auto lay = [](pixman_image_t* mask, const PixelBox& over,
+                            std::span<const pixman_triangle_t> triangles) {
             if (!triangles.empty())
-                pixman_add_triangles(mask, offsetX, offsetY, static_cast<int>(triangles.size()),
-                                     triangles.data());
+                pixman_add_triangles(mask, static_cast<int16_t>(-over.x), static_cast<int16_t>(-over.y),
+                                     static_cast<int>(triangles.size()), triangles.data());
         };
         // Rows of whole words, as pixman wants them.
         const int stride = (box.width + 3) / 4 * 4;
@@ -509,24 +522,25 @@ private:
             scratch_.assign(words, 0);
             scratchMask_.reset(
                 pixman_image_create_bits(PIXMAN_a8, box.width, box.height, scratch_.data(), stride));
-            if (scratchMask_) lay(scratchMask_.get(), triangles_);
-            return scratchMask_.get();
+            if (scratchMask_) lay(scratchMask_.get(), box, triangles_);
+            return {scratchMask_.get(), box};
         }
-        const auto maskOver = [&](std::vector<uint32_t>& bits) {
-            return ImageRef(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, bits.data(), stride));
+        const auto maskOver = [](std::vector<uint32_t>& bits, const PixelBox& over) {
+            return ImageRef(pixman_image_create_bits(PIXMAN_a8, over.width, over.height, bits.data(),
+                                                     (over.width + 3) / 4 * 4));
         };
         for (KeptCoverage& kept : keptCoverage_) {
-            if (!kept.laidMask || kept.box != box) continue;
+            if (!kept.laidMask || !encloses(kept.box, box)) continue;
             const std::optional<std::vector<pixman_triangle_t>> on = sweptOver(kept.triangles, triangles_);
             const std::optional<pixman_triangle_t> back = sweptBack(kept.triangles, triangles_);
             // What was cut out cannot be laid again.
             const bool sweptOn = on && (on->empty() || !kept.cutMask);
             if (!sweptOn && !back) continue;
             if (!kept.cutMask && back) {
-                kept.cut.assign(words, 0);
-                kept.shown.resize(words);
-                kept.cutMask = maskOver(kept.cut);
-                kept.shownMask = maskOver(kept.shown);
+                kept.cut.assign(kept.laid.size(), 0);
+                kept.shown.resize(kept.laid.size());
+                kept.cutMask = maskOver(kept.cut, kept.box);
+                kept.shownMask = maskOver(kept.shown, kept.box);
                 if (!kept.cutMask || !kept.shownMask) {
                     kept = {};
                     break;
@@ -535,17 +549,17 @@ private:
             kept.lastUsed = ++uses_;
             kept.triangles = triangles_;
             if (sweptOn) {
-                lay(kept.laidMask.get(), *on);
-                return kept.cutMask ? kept.shownMask.get() : kept.laidMask.get();
+                lay(kept.laidMask.get(), kept.box, *on);
+                return {kept.cutMask ? kept.shownMask.get() : kept.laidMask.get(), kept.box};
             }
-            lay(kept.cutMask.get(), std::span(&*back, 1));
+            lay(kept.cutMask.get(), kept.box, std::span(&*back, 1));
             // Each sample was laid once and cut at most once, so the difference is exact.
             const auto* const laid = reinterpret_cast<const uint8_t*>(kept.laid.data());
             const auto* const cut = reinterpret_cast<const uint8_t*>(kept.cut.data());
             auto* const shown = reinterpret_cast<uint8_t*>(kept.shown.data());
-            for (size_t i = 0; i < words * 4; ++i)
+            for (size_t i = 0; i < kept.laid.size() * 4; ++i)
                 shown[i] = static_cast<uint8_t>(laid[i] > cut[i] ? laid[i] - cut[i] : 0);
-            return kept.shownMask.get();
+            return {kept.shownMask.get(), kept.box};
         }
         // In place of the one unused for longest.
         KeptCoverage& kept = *std::ranges::min_element(keptCoverage_, {}, &KeptCoverage::lastUsed);
@@ -554,9 +568,9 @@ private:
         kept.box = box;
         kept.triangles = triangles_;
         kept.laid.assign(words, 0);
-        kept.laidMask = maskOver(kept.laid);
-        if (kept.laidMask) lay(kept.laidMask.get(), triangles_);
-        return kept.laidMask.get();
+        kept.laidMask = maskOver(kept.laid, box);
+        if (kept.laidMask) lay(kept.laidMask.get(), box, triangles_);
+        return {kept.laidMask.get(), box};
     }
 
     /// A copy of the mask, to be faded without touching the coverage kept in it.
@@ -583,8 +597,8 @@ private:
             triangles_.push_back({fixedPoint(corners[i].position), fixedPoint(corners[i + 1].position),
                                   fixedPoint(corners[i + 2].position)});
         }
-        pixman_image_t* coverage = coverageOf(box);
-        if (!coverage) return;
+        Coverage coverage = coverageOf(box);
+        if (!coverage.mask) return;
         const Color tint = call.color;
         ImageRef source;
         if (map) {
@@ -593,19 +607,20 @@ private:
                             {0, 0, picture.width, picture.height});
             sampleSmoothly(source.get(), *map);
             if (tint.a < 255) {
-                coverage = copyOf(coverage);
-                if (!coverage) return;
+                coverage.mask = copyOf(coverage.mask);
+                if (!coverage.mask) return;
                 const ImageRef faded = solid(kBlack.withAlpha(tint.a));
-                pixman_image_composite32(PIXMAN_OP_IN, faded.get(), nullptr, coverage, 0, 0, 0, 0, 0, 0,
-                                         box.width, box.height);
+                pixman_image_composite32(PIXMAN_OP_IN, faded.get(), nullptr, coverage.mask, 0, 0, 0, 0, 0, 0,
+                                         coverage.box.width, coverage.box.height);
             }
         } else {
             source = solid(tint);
         }
         // Even an opaque picture is laid over what is beside its edges.
         const pixman_op_t op = call.mix == Mix::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
-        pixman_image_composite32(op, source.get(), coverage, target, box.x, box.y, 0, 0, box.x, box.y,
-                                 box.width, box.height);
+        pixman_image_composite32(op, source.get(), coverage.mask, target, box.x, box.y,
+                                 box.x - coverage.box.x, box.y - coverage.box.y, box.x, box.y, box.width,
+                                 box.height);
     }
 
     SDL_Window* window_;
