@@ -248,6 +248,15 @@ std::optional<pixman_format_code_t> formatOf(const SDL_Surface& surface) {
     }
 }
 
+/// The coverage of a fan's triangles, kept over the box where it was first laid.
+struct KeptCoverage {
+    PixelBox box;
+    std::vector<pixman_triangle_t> triangles;
+    std::vector<uint32_t> bits;
+    ImageRef mask;  // over the bits
+    uint64_t lastUsed = 0;
+};
+
 class PixelCanvas final : public Canvas {
 public:
     PixelCanvas(SDL_Window* window, SDL_Surface* memory) : window_(window), memory_(memory) {}
@@ -525,52 +534,57 @@ private:
             if (scratchMask_) lay(scratchMask_.get(), box, triangles_);
             return {scratchMask_.get(), box};
         }
-        const auto maskOver = [](std::vector<uint32_t>& bits, const PixelBox& over) {
-            return ImageRef(pixman_image_create_bits(PIXMAN_a8, over.width, over.height, bits.data(),
-                                                     (over.width + 3) / 4 * 4));
-        };
         for (KeptCoverage& kept : keptCoverage_) {
-            if (!kept.laidMask || !encloses(kept.box, box)) continue;
+            if (!kept.mask || !encloses(kept.box, box)) continue;
             const std::optional<std::vector<pixman_triangle_t>> on = sweptOver(kept.triangles, triangles_);
-            const std::optional<pixman_triangle_t> back = sweptBack(kept.triangles, triangles_);
-            // What was cut out cannot be laid again.
-            const bool sweptOn = on && (on->empty() || !kept.cutMask);
-            if (!sweptOn && !back) continue;
-            if (!kept.cutMask && back) {
-                kept.cut.assign(kept.laid.size(), 0);
-                kept.shown.resize(kept.laid.size());
-                kept.cutMask = maskOver(kept.cut, kept.box);
-                kept.shownMask = maskOver(kept.shown, kept.box);
-                if (!kept.cutMask || !kept.shownMask) {
-                    kept = {};
-                    break;
-                }
-            }
+            const std::optional<pixman_triangle_t> back =
+                on ? std::nullopt : sweptBack(kept.triangles, triangles_);
+            if (!on && !back) continue;
             kept.lastUsed = ++uses_;
             kept.triangles = triangles_;
-            if (sweptOn) {
-                lay(kept.laidMask.get(), kept.box, *on);
-                return {kept.cutMask ? kept.shownMask.get() : kept.laidMask.get(), kept.box};
-            }
-            lay(kept.cutMask.get(), kept.box, std::span(&*back, 1));
-            // Each sample was laid once and cut at most once, so the difference is exact.
-            const auto* const laid = reinterpret_cast<const uint8_t*>(kept.laid.data());
-            const auto* const cut = reinterpret_cast<const uint8_t*>(kept.cut.data());
-            auto* const shown = reinterpret_cast<uint8_t*>(kept.shown.data());
-            for (size_t i = 0; i < kept.laid.size() * 4; ++i)
-                shown[i] = static_cast<uint8_t>(laid[i] > cut[i] ? laid[i] - cut[i] : 0);
-            return {kept.shownMask.get(), kept.box};
+            // What it swept over is beside what it covered, so that their coverage adds up exactly.
+            if (on) lay(kept.mask.get(), kept.box, *on);
+            if (back) cut(kept, *back);
+            return {kept.mask.get(), kept.box};
         }
         // In place of the one unused for longest.
         KeptCoverage& kept = *std::ranges::min_element(keptCoverage_, {}, &KeptCoverage::lastUsed);
-        kept = {};
         kept.lastUsed = ++uses_;
         kept.box = box;
         kept.triangles = triangles_;
-        kept.laid.assign(words, 0);
-        kept.laidMask = maskOver(kept.laid, box);
-        if (kept.laidMask) lay(kept.laidMask.get(), box, triangles_);
-        return {kept.laidMask.get(), box};
+        kept.bits.assign(words, 0);
+        kept.mask.reset(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, kept.bits.data(), stride));
+        if (kept.mask) lay(kept.mask.get(), box, triangles_);
+        return {kept.mask.get(), box};
+    }
+
+    /// Takes the sliver's coverage out of the kept coverage, where it lies: its every sample was counted
+    /// there once, so what stays is exact.
+    void cut(KeptCoverage& kept, const pixman_triangle_t& sliver) {
+        const auto [lowX, highX] = std::minmax({sliver.p1.x, sliver.p2.x, sliver.p3.x});
+        const auto [lowY, highY] = std::minmax({sliver.p1.y, sliver.p2.y, sliver.p3.y});
+        const PixelBox around{pixman_fixed_to_int(lowX), pixman_fixed_to_int(lowY),
+                              pixman_fixed_to_int(highX) - pixman_fixed_to_int(lowX) + 2,
+                              pixman_fixed_to_int(highY) - pixman_fixed_to_int(lowY) + 2};
+        const PixelBox box = overlap(around, kept.box);
+        if (box.empty()) return;
+        const int stride = (box.width + 3) / 4 * 4;
+        scratch_.assign(static_cast<size_t>(stride / 4) * static_cast<size_t>(box.height), 0);
+        const ImageRef mask(
+            pixman_image_create_bits(PIXMAN_a8, box.width, box.height, scratch_.data(), stride));
+        if (!mask) return;
+        pixman_add_triangles(mask.get(), static_cast<int16_t>(-box.x), static_cast<int16_t>(-box.y), 1,
+                             &sliver);
+        const int keptStride = pixman_image_get_stride(kept.mask.get());
+        const auto* const cutOut = reinterpret_cast<const uint8_t*>(scratch_.data());
+        auto* const covered = reinterpret_cast<uint8_t*>(kept.bits.data()) +
+                              (box.y - kept.box.y) * keptStride + (box.x - kept.box.x);
+        for (int y = 0; y < box.height; ++y) {
+            for (int x = 0; x < box.width; ++x) {
+                uint8_t& coverage = covered[y * keptStride + x];
+                coverage = static_cast<uint8_t>(coverage - std::min(coverage, cutOut[y * stride + x]));
+            }
+        }
     }
 
     /// A copy of the mask, to be faded without touching the coverage kept in it.
@@ -632,18 +646,10 @@ private:
     pixman_image_t* target_ = nullptr;  // null: the output
     std::vector<SDL_Rect> presented_;
     std::vector<pixman_triangle_t> triangles_;
-    // The coverage of the last few fans, each over the box where it was laid: what was laid, what was cut out
-    // of it since as a wipe swept back, and the difference, which the fan shows.
-    struct KeptCoverage {
-        PixelBox box;
-        std::vector<pixman_triangle_t> triangles;  // those that it shows
-        std::vector<uint32_t> laid, cut, shown;
-        ImageRef laidMask, cutMask, shownMask;  // over each of them; no cut until it swept back
-        uint64_t lastUsed = 0;
-    };
+    // The coverage of the last few fans.
     std::array<KeptCoverage, 4> keptCoverage_;
     uint64_t uses_ = 0;
-    // A mask that is not kept: too large, or faded.
+    // A mask that is not kept: too large, faded, or a sliver cut out.
     std::vector<uint32_t> scratch_;
     ImageRef scratchMask_;
     static constexpr size_t kMostKeptCoverage = 256 * 256;
