@@ -177,8 +177,10 @@ std::optional<PixelBox> rectangleOfTexels(std::span<const Vertex> corners, const
 /// 15 rows and 17 columns of them to a pixel, yet coarse enough that corners on one edge, which rounding
 /// leaves a few 65536ths apart, come to lie on one line, as a sweeping wipe needs them to.
 pixman_point_fixed_t fixedPoint(Vec2 point) {
+    // Within what its fixed point holds.
     const auto onGrid = [](float value) {
-        return static_cast<pixman_fixed_t>(std::lround(static_cast<double>(value) * 256) * 256);
+        const double within = std::clamp(static_cast<double>(value), -32000.0, 32000.0);
+        return static_cast<pixman_fixed_t>(std::lround(within * 256) * 256);
     };
     return {onGrid(point.x), onGrid(point.y)};
 }
@@ -196,6 +198,11 @@ bool same(const pixman_triangle_t& one, const pixman_triangle_t& other) {
 /// rasteriser's own fixed point, so that the two parts cover every sample of the whole once.
 bool sweptOn(const pixman_triangle_t& earlier, const pixman_triangle_t& later) {
     if (!same(earlier.p1, later.p1) || !same(earlier.p2, later.p2)) return false;
+    // Far enough in for the products below to stay in range: 8192 pixels either way.
+    constexpr int64_t kFarthest = int64_t{1} << 29;
+    for (const pixman_point_fixed_t& point : {later.p2, earlier.p3, later.p3}) {
+        if (std::abs(int64_t{point.x}) > kFarthest || std::abs(int64_t{point.y}) > kFarthest) return false;
+    }
     const int64_t reachedX = int64_t{earlier.p3.x} - later.p2.x;
     const int64_t reachedY = int64_t{earlier.p3.y} - later.p2.y;
     const int64_t onX = int64_t{later.p3.x} - earlier.p3.x;
