@@ -144,6 +144,25 @@ bool sameMap(const pixman_f_transform& one, const pixman_f_transform& other, con
     return true;
 }
 
+/// Where the picture lies in the output when the map only moves it by whole pixels, unscaled and unturned,
+/// and the triangles take nothing from beyond its edges; nothing otherwise.
+std::optional<PixelBox> unscaledFootprint(const pixman_f_transform& map, std::span<const Vertex> corners,
+                                          const Picture& picture, const PixelBox& box) {
+    pixman_f_transform moved{};
+    moved.m[0][0] = moved.m[1][1] = moved.m[2][2] = 1;
+    moved.m[0][2] = std::round(map.m[0][2]);
+    moved.m[1][2] = std::round(map.m[1][2]);
+    if (!sameMap(map, moved, box)) return std::nullopt;
+    const auto inside = [&picture](const Vertex& corner) {
+        return corner.texel.x >= 0 && corner.texel.y >= 0 &&
+               corner.texel.x <= static_cast<float>(picture.width) &&
+               corner.texel.y <= static_cast<float>(picture.height);
+    };
+    if (!std::ranges::all_of(corners, inside)) return std::nullopt;
+    return PixelBox{static_cast<int>(-moved.m[0][2]), static_cast<int>(-moved.m[1][2]), picture.width,
+                    picture.height};
+}
+
 /// The part of the picture that the two triangles of a fan cover, when together they are the whole of an
 /// upright rectangle of its pixels, as a picture drawn turned is; nothing otherwise.
 std::optional<PixelBox> rectangleOfTexels(std::span<const Vertex> corners, const Picture& picture) {
@@ -611,7 +630,7 @@ private:
                        pixman_image_t* target, const pixman_f_transform* map) {
         // Only where these triangles lie: beyond them the coverage is nothing and the target stays as it is,
         // so a fan laid in parts costs each part its own size, not the whole fan's.
-        const PixelBox box = overlap(area, boundsOf(corners));
+        PixelBox box = overlap(area, boundsOf(corners));
         if (box.empty()) return;
         triangles_.clear();
         for (size_t i = 0; i + 2 < corners.size(); i += 3) {
@@ -622,11 +641,24 @@ private:
         if (!coverage.mask) return;
         const Color tint = call.color;
         ImageRef source;
+        pixman_image_t* sampled = nullptr;
+        int sourceX = box.x;
+        int sourceY = box.y;
         if (map) {
             PixelPicture& picture = pixelsOf(call.picture);
-            source = viewOf(coloured(tint) ? tinted(picture, tint) : picture.image.get(),
-                            {0, 0, picture.width, picture.height});
-            sampleSmoothly(source.get(), *map);
+            pixman_image_t* const pixels = coloured(tint) ? tinted(picture, tint) : picture.image.get();
+            if (const std::optional<PixelBox> footprint = unscaledFootprint(*map, corners, picture, box)) {
+                // Each pixel falls on one of the picture's, as a ring's do: copied, not filtered. The
+                // triangles lie within the picture, so nothing beyond it is covered.
+                box = overlap(box, *footprint);
+                if (box.empty()) return;
+                sampled = pixels;
+                sourceX = box.x - footprint->x;
+                sourceY = box.y - footprint->y;
+            } else {
+                source = viewOf(pixels, {0, 0, picture.width, picture.height});
+                sampleSmoothly(source.get(), *map);
+            }
             if (tint.a < 255) {
                 coverage.mask = copyOf(coverage.mask);
                 if (!coverage.mask) return;
@@ -637,11 +669,11 @@ private:
         } else {
             source = solid(tint);
         }
+        if (!sampled) sampled = source.get();
         // Even an opaque picture is laid over what is beside its edges.
         const pixman_op_t op = call.mix == Mix::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
-        pixman_image_composite32(op, source.get(), coverage.mask, target, box.x, box.y,
-                                 box.x - coverage.box.x, box.y - coverage.box.y, box.x, box.y, box.width,
-                                 box.height);
+        pixman_image_composite32(op, sampled, coverage.mask, target, sourceX, sourceY, box.x - coverage.box.x,
+                                 box.y - coverage.box.y, box.x, box.y, box.width, box.height);
     }
 
     SDL_Window* window_;

@@ -269,6 +269,46 @@ TEST_F(Compositing, ARingFarFromTheOriginShowsNoSeamBetweenItsTriangles) {
     }
 }
 
+// A ring at its own size on whole pixels shows each of its picture's pixels as they are, faded or not, and
+// nothing beyond its edges.
+TEST_F(Compositing, AnUnscaledRingShowsItsPicturesPixelsAsTheyAre) {
+    Image pattern(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x)
+            pattern.pixels[y * 40 + x] = 0xFF000080U | (x * 6U << 16) | (y * 6U << 8);
+    }
+    Texture picture(std::move(pattern));
+    Renderer& renderer = director().renderer();
+    const auto vertex = [](Vec2 towards) {
+        const Vec2 share{(1 + towards.x) / 2, (1 + towards.y) / 2};
+        return Renderer::Vertex{{share.x * 40, share.y * 40}, {share.x * 40, (1 - share.y) * 40}};
+    };
+    std::vector<Renderer::Vertex> fan{vertex({0, 0}), vertex({0, 1})};
+    for (const Vec2 corner : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) fan.push_back(vertex(corner));
+    fan.push_back(vertex({-1, 0.3f}));
+    for (const int alpha : {255, 128}) {
+        const Transform screen = renderer.beginFrame({960, 640});
+        renderer.fillRect(screen, {0, 0, 960, 640}, kBlack);
+        renderer.drawFan(screen * Transform::translation({300, 200}), &picture, fan, kWhite.withAlpha(alpha));
+        renderer.endFrame();
+        const Image shown = renderer.readPixels();
+        // Its right half, from 300 across and 400 down, and beside it.
+        for (int y = 398; y < 442; ++y) {
+            for (int x = 320; x < 342; ++x) {
+                const int across = x - 300;
+                const int down = y - 400;
+                const bool inside = across < 40 && down >= 0 && down < 40;
+                const auto faded = [alpha](int channel) {
+                    return static_cast<uint8_t>(channel * alpha / 255);
+                };
+                const Color expected =
+                    inside ? Color{faded(across * 6), faded(down * 6), faded(128)} : kBlack;
+                ASSERT_TRUE(near(shown.at(x, y), expected)) << alpha << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 // A wipe sweeps on in its last triangle while the others stay, and only what it swept over since the last
 // frame is laid anew; at each step it must look as the same triangles laid in the other order, whose first
 // one changes at every step, so that they are laid afresh.
