@@ -126,17 +126,142 @@ std::optional<pixman_f_transform> textureMap(const Vertex* corners) {
     return map;
 }
 
-bool sameMap(const pixman_f_transform& one, const pixman_f_transform& other) {
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (std::abs(one.m[row][column] - other.m[row][column]) > 1e-4) return false;
+/// Whether two maps send every pixel of the box to the same place in the picture, but for less than the
+/// bilinear filter can tell apart (its weights are in 128ths of a pixel). Maps of one picture laid over
+/// neighbouring triangles differ by the rounding of their corners, which their offsets magnify far from the
+/// origin; across the box itself that is a tiny fraction of a pixel.
+bool sameMap(const pixman_f_transform& one, const pixman_f_transform& other, const PixelBox& box) {
+    constexpr double kUnseen = 1.0 / 512;
+    for (const int x : {box.x, box.right()}) {
+        for (const int y : {box.y, box.bottom()}) {
+            for (int row = 0; row < 2; ++row) {
+                const double apart = (one.m[row][0] - other.m[row][0]) * x +
+                                     (one.m[row][1] - other.m[row][1]) * y + one.m[row][2] - other.m[row][2];
+                if (std::abs(apart) > kUnseen) return false;
+            }
         }
     }
     return true;
 }
 
+/// Where the picture lies in the output when the map only moves it by whole pixels, unscaled and unturned,
+/// and the triangles take nothing from beyond its edges; nothing otherwise.
+std::optional<PixelBox> unscaledFootprint(const pixman_f_transform& map, std::span<const Vertex> corners,
+                                          const Picture& picture, const PixelBox& box) {
+    pixman_f_transform moved{};
+    moved.m[0][0] = moved.m[1][1] = moved.m[2][2] = 1;
+    moved.m[0][2] = std::round(map.m[0][2]);
+    moved.m[1][2] = std::round(map.m[1][2]);
+    if (!sameMap(map, moved, box)) return std::nullopt;
+    const auto inside = [&picture](const Vertex& corner) {
+        return corner.texel.x >= 0 && corner.texel.y >= 0 &&
+               corner.texel.x <= static_cast<float>(picture.width) &&
+               corner.texel.y <= static_cast<float>(picture.height);
+    };
+    if (!std::ranges::all_of(corners, inside)) return std::nullopt;
+    return PixelBox{static_cast<int>(-moved.m[0][2]), static_cast<int>(-moved.m[1][2]), picture.width,
+                    picture.height};
+}
+
+/// The part of the picture that the two triangles of a fan cover, when together they are the whole of an
+/// upright rectangle of its pixels, as a picture drawn turned is; nothing otherwise.
+std::optional<PixelBox> rectangleOfTexels(std::span<const Vertex> corners, const Picture& picture) {
+    if (corners.size() != 6) return std::nullopt;
+    const auto same = [](const Vertex& one, const Vertex& other) {
+        return one.position == other.position && one.texel == other.texel;
+    };
+    // Two triangles about one diagonal: the first, second and third corners, then the first, third and a
+    // fourth.
+    if (!same(corners[3], corners[0]) || !same(corners[4], corners[2])) return std::nullopt;
+    const Vec2 first = corners[0].texel;
+    const Vec2 second = corners[1].texel;
+    const Vec2 third = corners[2].texel;
+    const Vec2 fourth = corners[5].texel;
+    const bool acrossFirst = second == Vec2(third.x, first.y) && fourth == Vec2(first.x, third.y);
+    const bool downFirst = second == Vec2(first.x, third.y) && fourth == Vec2(third.x, first.y);
+    if (!acrossFirst && !downFirst) return std::nullopt;
+    const auto whole = [](float value) { return std::nearbyint(value) == value; };
+    if (!whole(first.x) || !whole(first.y) || !whole(third.x) || !whole(third.y)) return std::nullopt;
+    const int left = static_cast<int>(std::min(first.x, third.x));
+    const int top = static_cast<int>(std::min(first.y, third.y));
+    const PixelBox part{left, top, static_cast<int>(std::max(first.x, third.x)) - left,
+                        static_cast<int>(std::max(first.y, third.y)) - top};
+    if (part.empty() || part.x < 0 || part.y < 0 || part.right() > picture.width ||
+        part.bottom() > picture.height)
+        return std::nullopt;
+    return part;
+}
+
+/// A corner of a triangle for the rasteriser, on a grid of 256ths of a pixel: far finer than its samples,
+/// 15 rows and 17 columns of them to a pixel, yet coarse enough that corners on one edge, which rounding
+/// leaves a few 65536ths apart, come to lie on one line, as a sweeping wipe needs them to.
 pixman_point_fixed_t fixedPoint(Vec2 point) {
-    return {pixman_double_to_fixed(point.x), pixman_double_to_fixed(point.y)};
+    // Within what its fixed point holds.
+    const auto onGrid = [](float value) {
+        const double within = std::clamp(static_cast<double>(value), -32000.0, 32000.0);
+        return static_cast<pixman_fixed_t>(std::lround(within * 256) * 256);
+    };
+    return {onGrid(point.x), onGrid(point.y)};
+}
+
+bool same(const pixman_point_fixed_t& one, const pixman_point_fixed_t& other) {
+    return one.x == other.x && one.y == other.y;
+}
+
+bool same(const pixman_triangle_t& one, const pixman_triangle_t& other) {
+    return same(one.p1, other.p1) && same(one.p2, other.p2) && same(one.p3, other.p3);
+}
+
+/// Whether `later` is `earlier` swept on: the same first two corners, and the third moved on further along
+/// the line from the second through the third, so that `earlier` lies wholly inside `later`. Exact, in the
+/// rasteriser's own fixed point, so that the two parts cover every sample of the whole once.
+bool sweptOn(const pixman_triangle_t& earlier, const pixman_triangle_t& later) {
+    if (!same(earlier.p1, later.p1) || !same(earlier.p2, later.p2)) return false;
+    // Far enough in for the products below to stay in range: 8192 pixels either way.
+    constexpr int64_t kFarthest = int64_t{1} << 29;
+    for (const pixman_point_fixed_t& point : {later.p2, earlier.p3, later.p3}) {
+        if (std::abs(int64_t{point.x}) > kFarthest || std::abs(int64_t{point.y}) > kFarthest) return false;
+    }
+    const int64_t reachedX = int64_t{earlier.p3.x} - later.p2.x;
+    const int64_t reachedY = int64_t{earlier.p3.y} - later.p2.y;
+    const int64_t onX = int64_t{later.p3.x} - earlier.p3.x;
+    const int64_t onY = int64_t{later.p3.y} - earlier.p3.y;
+    return reachedX * onY == reachedY * onX && reachedX * onX + reachedY * onY > 0;
+}
+
+/// The triangles whose coverage, added to that of `before`, gives the coverage of `now`: none when they are
+/// the same, the sliver that the last one swept over when it swept on, and that of a new last one when it
+/// swept round a corner. Nothing when `now` is not `before` swept on.
+std::optional<std::vector<pixman_triangle_t>> sweptOver(std::span<const pixman_triangle_t> before,
+                                                        std::span<const pixman_triangle_t> now) {
+    if (before.empty() || now.size() < before.size() || now.size() > before.size() + 1) return std::nullopt;
+    const size_t steady = before.size() - 1;
+    if (!std::equal(before.begin(), before.begin() + static_cast<ptrdiff_t>(steady), now.begin(),
+                    [](const auto& one, const auto& other) { return same(one, other); }))
+        return std::nullopt;
+    const pixman_triangle_t& earlier = before.back();
+    const pixman_triangle_t& later = now[steady];
+    std::vector<pixman_triangle_t> swept;
+    if (!same(earlier, later)) {
+        if (!sweptOn(earlier, later)) return std::nullopt;
+        swept.push_back({earlier.p1, earlier.p3, later.p3});
+    }
+    if (now.size() > before.size()) swept.push_back(now.back());
+    return swept;
+}
+
+/// The sliver whose coverage, cut out of that of `before`, leaves that of `now`, when `now` is `before` swept
+/// back in its last triangle.
+std::optional<pixman_triangle_t> sweptBack(std::span<const pixman_triangle_t> before,
+                                           std::span<const pixman_triangle_t> now) {
+    if (before.empty() || now.size() != before.size()) return std::nullopt;
+    if (!std::equal(before.begin(), before.end() - 1, now.begin(),
+                    [](const auto& one, const auto& other) { return same(one, other); }))
+        return std::nullopt;
+    const pixman_triangle_t& earlier = before.back();
+    const pixman_triangle_t& later = now.back();
+    if (!sweptOn(later, earlier)) return std::nullopt;
+    return pixman_triangle_t{later.p1, later.p3, earlier.p3};
 }
 
 std::optional<pixman_format_code_t> formatOf(const SDL_Surface& surface) {
@@ -148,6 +273,15 @@ std::optional<pixman_format_code_t> formatOf(const SDL_Surface& surface) {
         default: return std::nullopt;
     }
 }
+
+/// The coverage of a fan's triangles, kept over the box where it was first laid.
+struct KeptCoverage {
+    PixelBox box;
+    std::vector<pixman_triangle_t> triangles;
+    std::vector<uint32_t> bits;
+    ImageRef mask;  // over the bits
+    uint64_t lastUsed = 0;
+};
 
 class PixelCanvas final : public Canvas {
 public:
@@ -342,7 +476,7 @@ private:
     }
 
     // The triangles are laid into a mask of their coverage, smoothed at their edges, through which the
-    // picture, mapped onto them, or the plain colour is laid.
+    // picture, mapped onto them, or the plain colour is laid; a turned picture needs no mask.
     void drawFan(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& box,
                  pixman_image_t* target) {
         const size_t triangles = corners.size() / 3;
@@ -350,85 +484,196 @@ private:
         if (!call.picture) return drawTriangles(call, corners, box, target, nullptr);
         // Triangles that share one map from the output to the picture are laid at once, so that their
         // common edges leave no seam.
+        const PixelBox fan = boundsOf(corners);
         size_t first = 0;
         std::optional<pixman_f_transform> map = textureMap(&corners[0]);
         for (size_t next = 1; next <= triangles; ++next) {
             const std::optional<pixman_f_transform> nextMap =
                 next < triangles ? textureMap(&corners[3 * next]) : std::nullopt;
-            if (next < triangles && map && nextMap && sameMap(*map, *nextMap)) continue;
-            if (map) drawTriangles(call, corners.subspan(3 * first, 3 * (next - first)), box, target, &*map);
+            if (next < triangles && map && nextMap && sameMap(*map, *nextMap, fan)) continue;
+            if (map) {
+                const auto group = corners.subspan(3 * first, 3 * (next - first));
+                if (const std::optional<PixelBox> part = rectangleOfTexels(group, *call.picture)) {
+                    drawTurned(call, *part, boundsOf(group), box, target, *map);
+                } else {
+                    drawTriangles(call, group, box, target, &*map);
+                }
+            }
             first = next;
             map = nextMap;
         }
     }
 
-    /// Adds the triangles' coverage into the mask over the box. Each triangle's coverage is added on its own,
-    /// so the mask of all but the last, which stays while a wipe sweeps on in its last triangle, is kept and
-    /// copied in place of laying those triangles again.
-    void addCoverage(pixman_image_t* coverage, const PixelBox& box) {
-        const auto offsetX = static_cast<int16_t>(-box.x);
-        const auto offsetY = static_cast<int16_t>(-box.y);
-        const size_t kept = triangles_.size() - 1;
-        const size_t bytes = static_cast<size_t>(pixman_image_get_stride(coverage)) * box.height;
-        if (kept == 0 || bytes > kMostKeptCoverage) {
-            pixman_add_triangles(coverage, offsetX, offsetY, static_cast<int>(triangles_.size()),
-                                 triangles_.data());
-            return;
+    /// A part of the picture laid through the map straight onto the target: outside the part nothing is
+    /// sampled, and the filter smooths its edges as a mask would.
+    void drawTurned(const DrawCall& call, const PixelBox& part, const PixelBox& bounds, const PixelBox& area,
+                    pixman_image_t* target, const pixman_f_transform& map) {
+        const PixelBox box = overlap(area, bounds);
+        if (box.empty()) return;
+        PixelPicture& picture = pixelsOf(call.picture);
+        const Color tint = call.color;
+        const ImageRef view = viewOf(coloured(tint) ? tinted(picture, tint) : picture.image.get(), part);
+        if (!view) return;
+        pixman_f_transform toPart = map;
+        for (int column = 0; column < 3; ++column) {
+            toPart.m[0][column] -= part.x * map.m[2][column];
+            toPart.m[1][column] -= part.y * map.m[2][column];
         }
-        const auto same = [](const pixman_triangle_t& one, const pixman_triangle_t& other) {
-            return one.p1.x == other.p1.x && one.p1.y == other.p1.y && one.p2.x == other.p2.x &&
-                   one.p2.y == other.p2.y && one.p3.x == other.p3.x && one.p3.y == other.p3.y;
+        pixman_transform_t transform;
+        pixman_transform_from_pixman_f_transform(&transform, &toPart);
+        pixman_image_set_transform(view.get(), &transform);
+        pixman_image_set_filter(view.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        // Beyond the part, clear, even where the picture has no alpha of its own.
+        pixman_image_set_repeat(view.get(), PIXMAN_REPEAT_NONE);
+        const ImageRef faded = tint.a < 255 ? solid(kBlack.withAlpha(tint.a)) : nullptr;
+        // Even an opaque picture is laid over what is beside its edges.
+        const pixman_op_t op = call.mix == Mix::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
+        pixman_image_composite32(op, view.get(), faded.get(), target, box.x, box.y, 0, 0, box.x, box.y,
+                                 box.width, box.height);
+    }
+
+    /// A mask, and the box of the output that it lies over.
+    struct Coverage {
+        pixman_image_t* mask = nullptr;
+        PixelBox box;
+    };
+
+    /// The coverage of the triangles over the box, or over a larger one. That of the last few fans is kept,
+    /// each over the box where it was first laid, which holds any part of it: a fan that stayed costs
+    /// nothing, and one that sweeps on or back in its last triangle, as a wipe does by a fraction of a pixel
+    /// in each frame, costs only the sliver that it swept over since. A pixel's coverage is the same over
+    /// any box.
+    Coverage coverageOf(const PixelBox& box) {
+        const auto lay = [](pixman_image_t* mask, const PixelBox& over,
+                            std::span<const pixman_triangle_t> triangles) {
+            if (!triangles.empty())
+                pixman_add_triangles(mask, static_cast<int16_t>(-over.x), static_cast<int16_t>(-over.y),
+                                     static_cast<int>(triangles.size()), triangles.data());
         };
-        auto* const bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(coverage));
-        const auto found = std::ranges::find_if(keptCoverage_, [&](const KeptCoverage& entry) {
-            return entry.box == box && entry.triangles.size() == kept &&
-                   std::equal(entry.triangles.begin(), entry.triangles.end(), triangles_.begin(), same);
-        });
-        if (found != keptCoverage_.end()) {
-            std::ranges::copy(found->bits, bits);
-        } else {
-            pixman_add_triangles(coverage, offsetX, offsetY, static_cast<int>(kept), triangles_.data());
-            KeptCoverage& replaced = keptCoverage_[nextKept_++ % keptCoverage_.size()];
-            replaced.box = box;
-            replaced.triangles.assign(triangles_.begin(), triangles_.begin() + static_cast<ptrdiff_t>(kept));
-            replaced.bits.assign(bits, bits + bytes);
+        // Rows of whole words, as pixman wants them.
+        const int stride = (box.width + 3) / 4 * 4;
+        const size_t words = static_cast<size_t>(stride / 4) * static_cast<size_t>(box.height);
+        if (words * 4 > kMostKeptCoverage) {
+            scratch_.assign(words, 0);
+            scratchMask_.reset(
+                pixman_image_create_bits(PIXMAN_a8, box.width, box.height, scratch_.data(), stride));
+            if (scratchMask_) lay(scratchMask_.get(), box, triangles_);
+            return {scratchMask_.get(), box};
         }
-        pixman_add_triangles(coverage, offsetX, offsetY, 1, &triangles_.back());
+        for (KeptCoverage& kept : keptCoverage_) {
+            if (!kept.mask || !encloses(kept.box, box)) continue;
+            const std::optional<std::vector<pixman_triangle_t>> on = sweptOver(kept.triangles, triangles_);
+            const std::optional<pixman_triangle_t> back =
+                on ? std::nullopt : sweptBack(kept.triangles, triangles_);
+            if (!on && !back) continue;
+            kept.lastUsed = ++uses_;
+            kept.triangles = triangles_;
+            // What it swept over is beside what it covered, so that their coverage adds up exactly.
+            if (on) lay(kept.mask.get(), kept.box, *on);
+            if (back) cut(kept, *back);
+            return {kept.mask.get(), kept.box};
+        }
+        // In place of the one unused for longest.
+        KeptCoverage& kept = *std::ranges::min_element(keptCoverage_, {}, &KeptCoverage::lastUsed);
+        kept.lastUsed = ++uses_;
+        kept.box = box;
+        kept.triangles = triangles_;
+        kept.bits.assign(words, 0);
+        kept.mask.reset(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, kept.bits.data(), stride));
+        if (kept.mask) lay(kept.mask.get(), box, triangles_);
+        return {kept.mask.get(), box};
+    }
+
+    /// Takes the sliver's coverage out of the kept coverage, where it lies: its every sample was counted
+    /// there once, so what stays is exact.
+    void cut(KeptCoverage& kept, const pixman_triangle_t& sliver) {
+        const auto [lowX, highX] = std::minmax({sliver.p1.x, sliver.p2.x, sliver.p3.x});
+        const auto [lowY, highY] = std::minmax({sliver.p1.y, sliver.p2.y, sliver.p3.y});
+        const PixelBox around{pixman_fixed_to_int(lowX), pixman_fixed_to_int(lowY),
+                              pixman_fixed_to_int(highX) - pixman_fixed_to_int(lowX) + 2,
+                              pixman_fixed_to_int(highY) - pixman_fixed_to_int(lowY) + 2};
+        const PixelBox box = overlap(around, kept.box);
+        if (box.empty()) return;
+        const int stride = (box.width + 3) / 4 * 4;
+        scratch_.assign(static_cast<size_t>(stride / 4) * static_cast<size_t>(box.height), 0);
+        const ImageRef mask(
+            pixman_image_create_bits(PIXMAN_a8, box.width, box.height, scratch_.data(), stride));
+        if (!mask) return;
+        pixman_add_triangles(mask.get(), static_cast<int16_t>(-box.x), static_cast<int16_t>(-box.y), 1,
+                             &sliver);
+        const int keptStride = pixman_image_get_stride(kept.mask.get());
+        const auto* const cutOut = reinterpret_cast<const uint8_t*>(scratch_.data());
+        auto* const covered = reinterpret_cast<uint8_t*>(kept.bits.data()) +
+                              (box.y - kept.box.y) * keptStride + (box.x - kept.box.x);
+        for (int y = 0; y < box.height; ++y) {
+            for (int x = 0; x < box.width; ++x) {
+                uint8_t& coverage = covered[y * keptStride + x];
+                coverage = static_cast<uint8_t>(coverage - std::min(coverage, cutOut[y * stride + x]));
+            }
+        }
+    }
+
+    /// A copy of the mask, to be faded without touching the coverage kept in it.
+    pixman_image_t* copyOf(pixman_image_t* mask) {
+        const int width = pixman_image_get_width(mask);
+        const int height = pixman_image_get_height(mask);
+        const int stride = pixman_image_get_stride(mask);
+        const auto* const bits = pixman_image_get_data(mask);
+        if (bits != scratch_.data()) {
+            scratch_.assign(bits, bits + static_cast<size_t>(stride / 4) * static_cast<size_t>(height));
+            scratchMask_.reset(pixman_image_create_bits(PIXMAN_a8, width, height, scratch_.data(), stride));
+        }
+        return scratchMask_.get();
     }
 
     void drawTriangles(const DrawCall& call, std::span<const Vertex> corners, const PixelBox& area,
                        pixman_image_t* target, const pixman_f_transform* map) {
         // Only where these triangles lie: beyond them the coverage is nothing and the target stays as it is,
         // so a fan laid in parts costs each part its own size, not the whole fan's.
-        const PixelBox box = overlap(area, boundsOf(corners));
+        PixelBox box = overlap(area, boundsOf(corners));
         if (box.empty()) return;
-        const ImageRef coverage(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, nullptr, 0));
-        if (!coverage) return;
         triangles_.clear();
         for (size_t i = 0; i + 2 < corners.size(); i += 3) {
             triangles_.push_back({fixedPoint(corners[i].position), fixedPoint(corners[i + 1].position),
                                   fixedPoint(corners[i + 2].position)});
         }
-        addCoverage(coverage.get(), box);
+        Coverage coverage = coverageOf(box);
+        if (!coverage.mask) return;
         const Color tint = call.color;
         ImageRef source;
+        pixman_image_t* sampled = nullptr;
+        int sourceX = box.x;
+        int sourceY = box.y;
         if (map) {
             PixelPicture& picture = pixelsOf(call.picture);
-            source = viewOf(coloured(tint) ? tinted(picture, tint) : picture.image.get(),
-                            {0, 0, picture.width, picture.height});
-            sampleSmoothly(source.get(), *map);
+            pixman_image_t* const pixels = coloured(tint) ? tinted(picture, tint) : picture.image.get();
+            if (const std::optional<PixelBox> footprint = unscaledFootprint(*map, corners, picture, box)) {
+                // Each pixel falls on one of the picture's, as a ring's do: copied, not filtered. The
+                // triangles lie within the picture, so nothing beyond it is covered.
+                box = overlap(box, *footprint);
+                if (box.empty()) return;
+                sampled = pixels;
+                sourceX = box.x - footprint->x;
+                sourceY = box.y - footprint->y;
+            } else {
+                source = viewOf(pixels, {0, 0, picture.width, picture.height});
+                sampleSmoothly(source.get(), *map);
+            }
             if (tint.a < 255) {
+                coverage.mask = copyOf(coverage.mask);
+                if (!coverage.mask) return;
                 const ImageRef faded = solid(kBlack.withAlpha(tint.a));
-                pixman_image_composite32(PIXMAN_OP_IN, faded.get(), nullptr, coverage.get(), 0, 0, 0, 0, 0, 0,
-                                         box.width, box.height);
+                pixman_image_composite32(PIXMAN_OP_IN, faded.get(), nullptr, coverage.mask, 0, 0, 0, 0, 0, 0,
+                                         coverage.box.width, coverage.box.height);
             }
         } else {
             source = solid(tint);
         }
+        if (!sampled) sampled = source.get();
         // Even an opaque picture is laid over what is beside its edges.
         const pixman_op_t op = call.mix == Mix::Add ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
-        pixman_image_composite32(op, source.get(), coverage.get(), target, box.x, box.y, 0, 0, box.x, box.y,
-                                 box.width, box.height);
+        pixman_image_composite32(op, sampled, coverage.mask, target, sourceX, sourceY, box.x - coverage.box.x,
+                                 box.y - coverage.box.y, box.x, box.y, box.width, box.height);
     }
 
     SDL_Window* window_;
@@ -440,15 +685,12 @@ private:
     pixman_image_t* target_ = nullptr;  // null: the output
     std::vector<SDL_Rect> presented_;
     std::vector<pixman_triangle_t> triangles_;
-    // The coverage of all but the last of the triangles of the last few fans laid with more than one.
-    struct KeptCoverage {
-        PixelBox box;
-        std::vector<pixman_triangle_t> triangles;
-        std::vector<uint8_t> bits;
-    };
+    // The coverage of the last few fans.
     std::array<KeptCoverage, 4> keptCoverage_;
-    size_t nextKept_ = 0;
-    // Larger masks are laid anew: their triangles rarely stay.
+    uint64_t uses_ = 0;
+    // A mask that is not kept: too large, faded, or a sliver cut out.
+    std::vector<uint32_t> scratch_;
+    ImageRef scratchMask_;
     static constexpr size_t kMostKeptCoverage = 256 * 256;
 };
 
