@@ -15,11 +15,6 @@ find_package(Threads REQUIRED)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
-
 # Linked by everything that ships or is tested; the art programs only run during the build and go without.
 add_library(jinhua_sanitize INTERFACE)
 if(JINHUA_SANITIZE)
