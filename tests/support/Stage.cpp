@@ -121,9 +121,12 @@ bool Stage::waitUntil(const std::function<bool()>& condition, float mostSeconds)
 void Stage::press(Vec2 point) {
     // A player taps what is on show: while the frame that shows it is held back for its pictures, it is
     // drawn again once the workers are through, for as long as a real minute. No game time passes
-    // meanwhile, so that what a test sees does not hang on how fast the workers were.
+    // meanwhile, so that what a test sees does not hang on how fast the workers were. This thread makes
+    // pictures too while it waits, as the game's does while its frame is held back.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (director().isFrameHeldBack() && std::chrono::steady_clock::now() < limit) {
+        while (workers::doNextHere()) {
+        }
         workers::finish();
         frame(0);
     }
