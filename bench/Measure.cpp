@@ -110,11 +110,11 @@ void printReport() {
     for (const Figure& figure : figures()) {
         const auto found = left.find(figure.name);
         if (found == left.end()) continue;
-        std::printf("%-36s %9.2f  # %s\n", figure.name.c_str(), found->second, figure.meaning.c_str());
+        std::printf("%-42s %9.2f  # %s\n", figure.name.c_str(), found->second, figure.meaning.c_str());
         left.erase(found);
     }
     // A figure that the list above does not know yet is still shown.
-    for (const auto& [name, value] : left) std::printf("%-36s %9.2f\n", name.c_str(), value);
+    for (const auto& [name, value] : left) std::printf("%-42s %9.2f\n", name.c_str(), value);
     if (results().contains("peak_rss_mb")) printMemoryCaveat();
 }
 
