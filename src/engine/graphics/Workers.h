@@ -23,7 +23,7 @@ namespace workers {
 
 /// Enough to decode a screen's pictures while it opens, and few enough to leave the main thread the most of
 /// a busy machine's time that the game gets.
-inline constexpr unsigned kWorkers = 2;
+inline constexpr unsigned kWorkers = 3;
 
 enum class Urgency {
     Normal,
