@@ -198,12 +198,15 @@ TEST_F(TableBench, BusiestMoment) {
            percentile(moment(frames, busiest), 0.5) / percentile(moment(bareFrames, busiest), 0.5));
 }
 
-/// Once `realTime` is set, a frame takes its real time and only the client's own thread reads the socket.
+/// Once `realTime` is set, a frame takes its real time and only the link's own thread writes and reads the
+/// socket, as in the game; the local server answers once a frame, as a server on another machine answers
+/// whenever a request reaches it.
 class LinkBench : public test::Game {
 protected:
     void beforeFrame() override {
         if (!realTime) return Game::beforeFrame();
         std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+        server().poll();
     }
 
     bool realTime = false;
@@ -223,7 +226,6 @@ TEST_F(LinkBench, MessageLatency) {
     for (int message = 0; message < kMessages; ++message) {
         notified = false;
         controlCenter().send({MSG_SYSTEM_GONG_GAO}, false);
-        server().poll();  // writes the reply's last byte
         int frames = 0;
         for (; !notified; ++frames) {
             ASSERT_LT(frames, 600) << "no reply";

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -120,11 +121,16 @@ bool Stage::waitUntil(const std::function<bool()>& condition, float mostSeconds)
 
 void Stage::press(Vec2 point) {
     // A player taps what is on show: while the frame that shows it is held back for its pictures, it is
-    // drawn again once the workers are through, for as long as a real minute. No game time passes
-    // meanwhile, so that what a test sees does not hang on how fast the workers were.
+    // drawn again as soon as they are made, for as long as a real minute, as the game draws it at the
+    // first frame after; the pictures that it does not show yet may still be being made. No game time
+    // passes meanwhile, so that what a test sees does not hang on how fast the workers were. This thread
+    // makes pictures too while it waits, as the game's does while its frame is held back.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (director().isFrameHeldBack() && std::chrono::steady_clock::now() < limit) {
-        workers::finish();
+        while (director().isFrameHeldBack() && std::chrono::steady_clock::now() < limit) {
+            if (!workers::doNextHere()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            director().draw();
+        }
         frame(0);
     }
     director().touchBegan(point);

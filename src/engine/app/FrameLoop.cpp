@@ -11,6 +11,7 @@
 #include "engine/app/Window.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
+#include "engine/graphics/Workers.h"
 
 namespace engine {
 namespace {
@@ -87,14 +88,22 @@ public:
             }
             if (drawn) window_.renderer().present();
             followKeyboardFocus();
-            const bool still =
-                !drawn && !director().renderer().hold().lastFrameHeld() && !std::exchange(handled_, false);
+            const bool held = renderer.hold().lastFrameHeld();
+            const bool still = !drawn && !held && !std::exchange(handled_, false);
             stillFrames_ = still ? stillFrames_ + 1 : 0;
+            if (held) helpTheWorkers(frameStart + kShortestFrame);
             waitForNextFrame(frameStart);
         }
     }
 
 private:
+    // While the picture on show stays for pixels still being made, this thread has nothing to draw, and
+    // the input that comes waits with the frame: it makes pictures too until the next frame is due.
+    static void helpTheWorkers(std::chrono::steady_clock::time_point until) {
+        while (std::chrono::steady_clock::now() < until && workers::doNextHere()) {
+        }
+    }
+
     // At full pace the loop simply sleeps: the next frame, a few milliseconds away, takes whatever input came
     // meanwhile, and each look into the event queue costs a round of reads on the window system's
     // connection. A rest sleeps in the event queue instead, and ends with the first event; the next frame

@@ -75,6 +75,14 @@ void WorkerPool::drop(workers::JobId id) {
         dropped = take(found);
 }
 
+bool WorkerPool::doNextHere() {
+    std::unique_lock held(lock_);
+    if (queue_.empty()) return false;
+    std::packaged_task<void()> task = take(queue_.begin());
+    runOutside(held, task);
+    return true;
+}
+
 void WorkerPool::finish() {
     std::unique_lock held(lock_);
     idle_.wait(held, [this] { return queue_.empty() && running_ == 0; });
@@ -136,6 +144,11 @@ bool onWorkerThread() {
 
 void finish() {
     if (WorkerPool* const pool = poolInService) pool->finish();
+}
+
+bool doNextHere() {
+    WorkerPool* const pool = poolInService;
+    return pool && pool->doNextHere();
 }
 
 }  // namespace workers

@@ -23,7 +23,7 @@ namespace workers {
 
 /// Enough to decode a screen's pictures while it opens, and few enough to leave the main thread the most of
 /// a busy machine's time that the game gets.
-inline constexpr unsigned kWorkers = 2;
+inline constexpr unsigned kWorkers = 3;
 
 enum class Urgency {
     Normal,
@@ -58,6 +58,8 @@ public:
     void drop(workers::JobId id);
     /// Waits until all the work given so far is done.
     void finish();
+    /// See `workers::doNextHere`.
+    bool doNextHere();
     /// Does all the work given, then ends the threads; once stopped, the pool takes no more.
     void stop();
 
@@ -116,6 +118,12 @@ bool onWorkerThread();
 
 /// Waits until all the work given so far is done.
 void finish();
+
+/// Does the next piece of work that no worker has begun, urgent work first, on this thread; false when
+/// there is none. For a thread that would otherwise only wait for the workers, such as the main thread
+/// while the frame on show is held back for its pictures: on a busy machine, where a worker gets a third
+/// of a core, a third thread at the work shortens the wait.
+bool doNextHere();
 
 }  // namespace workers
 }  // namespace engine

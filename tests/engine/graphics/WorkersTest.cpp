@@ -68,6 +68,37 @@ TEST_F(OneWorker, UrgentWorkGoesFirstAndTheRestInTheOrderGiven) {
     EXPECT_FALSE(workers::onWorkerThread());
 }
 
+// A thread that would only wait does the queued work itself, urgent work first, while the worker is busy;
+// what a worker has begun stays the worker's.
+TEST_F(OneWorker, AWaitingThreadDoesTheNextWorkItself) {
+    std::promise<void> begun;
+    std::promise<void> released;
+    workers::Job<bool> busy = workers::run([&] {
+        begun.set_value();
+        released.get_future().wait();
+        return workers::onWorkerThread();
+    });
+    begun.get_future().wait();
+    std::vector<int> done;
+    workers::run([&done] { done.push_back(1); });
+    workers::Job<bool> urgent = workers::run(
+        [&done] {
+            done.push_back(2);
+            return workers::onWorkerThread();
+        },
+        workers::Urgency::Urgent);
+    EXPECT_TRUE(workers::doNextHere());
+    EXPECT_EQ(done, std::vector{2});
+    EXPECT_FALSE(urgent.result.get()) << "done on this thread";
+    EXPECT_TRUE(workers::doNextHere());
+    EXPECT_FALSE(workers::doNextHere()) << "the worker's own work is not taken from it";
+    EXPECT_EQ(done, (std::vector{2, 1}));
+    released.set_value();
+    EXPECT_TRUE(busy.result.get());
+    workers::serve(nullptr);
+    EXPECT_FALSE(workers::doNextHere()) << "without a pool in service there is no queue";
+}
+
 // Asking for work here that a worker has begun, or that is done, leaves it to the worker.
 TEST_F(Workers, WhatAWorkerHasBegunIsNotDoneTwice) {
     std::promise<void> begun;
