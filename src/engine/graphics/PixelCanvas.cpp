@@ -532,6 +532,16 @@ private:
                                  box.width, box.height);
     }
 
+    /// The bytes of a row of a mask over the box: whole words, as pixman wants them.
+    static int maskStride(const PixelBox& box) { return (box.width + 3) / 4 * 4; }
+
+    /// A clear mask of a byte a pixel over the box, in `bits`.
+    static ImageRef clearMask(std::vector<uint32_t>& bits, const PixelBox& box) {
+        const int stride = maskStride(box);
+        bits.assign(static_cast<size_t>(stride / 4) * static_cast<size_t>(box.height), 0);
+        return ImageRef(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, bits.data(), stride));
+    }
+
     /// A mask, and the box of the output that it lies over.
     struct Coverage {
         pixman_image_t* mask = nullptr;
@@ -550,13 +560,8 @@ private:
                 pixman_add_triangles(mask, static_cast<int16_t>(-over.x), static_cast<int16_t>(-over.y),
                                      static_cast<int>(triangles.size()), triangles.data());
         };
-        // Rows of whole words, as pixman wants them.
-        const int stride = (box.width + 3) / 4 * 4;
-        const size_t words = static_cast<size_t>(stride / 4) * static_cast<size_t>(box.height);
-        if (words * 4 > kMostKeptCoverage) {
-            scratch_.assign(words, 0);
-            scratchMask_.reset(
-                pixman_image_create_bits(PIXMAN_a8, box.width, box.height, scratch_.data(), stride));
+        if (static_cast<size_t>(maskStride(box)) * static_cast<size_t>(box.height) > kMostKeptCoverage) {
+            scratchMask_ = clearMask(scratch_, box);
             if (scratchMask_) lay(scratchMask_.get(), box, triangles_);
             return {scratchMask_.get(), box};
         }
@@ -578,8 +583,7 @@ private:
         kept.lastUsed = ++uses_;
         kept.box = box;
         kept.triangles = triangles_;
-        kept.bits.assign(words, 0);
-        kept.mask.reset(pixman_image_create_bits(PIXMAN_a8, box.width, box.height, kept.bits.data(), stride));
+        kept.mask = clearMask(kept.bits, box);
         if (kept.mask) lay(kept.mask.get(), box, triangles_);
         return {kept.mask.get(), box};
     }
@@ -594,10 +598,8 @@ private:
                               pixman_fixed_to_int(highY) - pixman_fixed_to_int(lowY) + 2};
         const PixelBox box = overlap(around, kept.box);
         if (box.empty()) return;
-        const int stride = (box.width + 3) / 4 * 4;
-        scratch_.assign(static_cast<size_t>(stride / 4) * static_cast<size_t>(box.height), 0);
-        const ImageRef mask(
-            pixman_image_create_bits(PIXMAN_a8, box.width, box.height, scratch_.data(), stride));
+        const int stride = maskStride(box);
+        const ImageRef mask = clearMask(scratch_, box);
         if (!mask) return;
         pixman_add_triangles(mask.get(), static_cast<int16_t>(-box.x), static_cast<int16_t>(-box.y), 1,
                              &sliver);
