@@ -127,11 +127,10 @@ void Stage::press(Vec2 point) {
     // makes pictures too while it waits, as the game's does while its frame is held back.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (director().isFrameHeldBack() && std::chrono::steady_clock::now() < limit) {
-        while (director().isFrameHeldBack() && std::chrono::steady_clock::now() < limit) {
-            if (!workers::doNextHere()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-            director().draw();
-        }
-        frame(0);
+        if (!workers::doNextHere()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        director().draw();
+        // Shown at last, or given up on: the frame after it.
+        if (!director().isFrameHeldBack() || std::chrono::steady_clock::now() >= limit) frame(0);
     }
     director().touchBegan(point);
     frame();
